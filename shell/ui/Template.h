@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace marvola::ui {
+
+// A dialog template is data: every front end draws any template from it, with no
+// per-dialog code. Rectangles are in dialog units (x: a quarter of the average
+// character width, y: an eighth of the character height).
+
+enum class ControlKind : uint8_t { Button, Radio, Edit, Text, Group, Icon, Frame };
+
+enum Style : uint16_t {
+    None = 0,
+    Disabled = 1 << 0,
+    Right = 1 << 1,     // right-aligned text
+    Center = 1 << 2,    // centred text
+    MultiLine = 1 << 3, // text may wrap over several lines
+    Default = 1 << 4,   // the button that Enter presses
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+inline constexpr int kNoId = -1;
+
+struct ControlTemplate {
+    ControlKind kind;
+    int id;                // kNoId for fixed labels
+    std::string_view text; // for icons: the icon's resource name
+    Rect rect;
+    uint16_t style = None;
+    // Radio buttons with the same group number form one group; 0 = the only group.
+    int group = 0;
+};
+
+
+struct MenuItem {
+    int id;                // 0 for a separator
+    std::string_view text; // with its "&" mnemonic
+};
+
+struct MenuPopup {
+    std::string_view text;
+    std::span<const MenuItem> items;
+    bool rightAligned = false; // placed at the right end of the menu bar
+};
+
+struct MenuTemplate {
+    std::string_view name;
+    std::span<const MenuPopup> popups;
+};
+
+struct DialogTemplate {
+    std::string_view name;
+    std::string_view caption;
+    int width;
+    int height;
+    std::span<const ControlTemplate> controls;
+    bool titleBar = true; // false: a frame without a title bar
+    const MenuTemplate* menu = nullptr;
+};
+
+inline bool hasStyle(const ControlTemplate& c, Style s) { return (c.style & s) != 0; }
+
+// The controls of a template that a click can reach.
+inline bool isClickable(ControlKind k) { return k == ControlKind::Button || k == ControlKind::Radio; }
+
+} // namespace marvola::ui

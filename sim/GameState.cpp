@@ -1,0 +1,31 @@
+#include "sim/GameState.h"
+
+#include "sim/Saturating.h"
+
+#include <fmt/format.h>
+
+namespace marvola {
+
+void GameState::resetForNewGame(std::string_view name) {
+    const bool dirty = gameDirty;
+    const auto keptPrices = prices;
+    *this = GameState{};
+    gameDirty = dirty;
+    prices = keptPrices;
+    playerName = std::string(name);
+    money = 4000;
+    land = 100;
+}
+
+int32_t GameState::tradeShipsTotal() const {
+    int64_t sum = 0;
+    for (int32_t n : tradeShips)
+        sum += n;
+    return clampToInt32(sum);
+}
+
+std::string GameState::yearLabel() const {
+    return fmt::format("{}{}", year, afterChrist ? " n.Chr " : " v.Chr ");
+}
+
+} // namespace marvola
