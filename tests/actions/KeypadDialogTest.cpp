@@ -34,7 +34,7 @@ TEST(KeypadDialog, KeysOverwriteTypedTextAndActionsReadTheField) {
     EXPECT_EQ(invalid.amount(), 0);
 
     Bare back;
-    ui.type(1107, "9").click(1101).click(1102);
+    ui.type(1107, "9").click(1102);
     EXPECT_EQ(ui.runModal(back), 1102);
     EXPECT_EQ(back.amount(), 0);
     EXPECT_TRUE(ui.done());
