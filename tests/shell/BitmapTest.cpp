@@ -171,3 +171,23 @@ TEST(Bitmap, DamagedFilesNeverCrash) {
 
 } // namespace
 } // namespace marvola
+
+namespace marvola {
+namespace {
+
+TEST(Bitmap, ReadsTheGamesOwnPictures) {
+    struct Case {
+        const char* file;
+        int width, height;
+    };
+    for (const Case c : {Case{"mvtbild.bmp", 589, 438}, Case{"karte2.bmp", 627, 384}}) {
+        const BitmapResult r = loadBitmapFile(std::filesystem::path(MARVOLA_TEST_DATA) / ".." /
+                                              ".." / "resources" / c.file);
+        ASSERT_TRUE(r.ok()) << c.file << ": " << r.error;
+        EXPECT_EQ(r.picture->width, c.width);
+        EXPECT_EQ(r.picture->height, c.height);
+    }
+}
+
+} // namespace
+} // namespace marvola
