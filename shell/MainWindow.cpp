@@ -13,13 +13,15 @@ namespace {
 
 constexpr int kNameCapacity = 11;
 
-std::string num(int32_t n) { return fmt::format("{}", n); }
+std::string num(int32_t n) {
+    return fmt::format("{}", n);
+}
 
 } // namespace
 
 std::string titleAndName(const GameState& state) {
-    return ui::utf8Prefix(ui::utf8Prefix(state.rankTitle, 15) + ui::utf8Prefix(state.playerName, 10),
-                          21);
+    return ui::utf8Prefix(
+        ui::utf8Prefix(state.rankTitle, 15) + ui::utf8Prefix(state.playerName, 10), 21);
 }
 
 MainWindow::MainWindow(ui::DialogServices& services, Random& random)
@@ -31,7 +33,9 @@ MainWindow::MainWindow(ui::DialogServices& services, Random& random)
     on(999, [this](ui::DialogView&) { endOfYear(); });
 }
 
-void MainWindow::setUp(ui::DialogView& view) { view_ = &view; }
+void MainWindow::setUp(ui::DialogView& view) {
+    view_ = &view;
+}
 
 void MainWindow::refreshMainWindow() {
     if (view_ != nullptr) {
@@ -61,7 +65,8 @@ void MainWindow::newGame() {
 void MainWindow::endProgram(ui::DialogView& view) {
     if (state_.gameDirty) {
         const int answer = services_.question(
-            "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!", "Marvola");
+            "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!",
+            "Marvola");
         services_.beep();
         if (answer == ui::kCancel)
             return;
@@ -71,7 +76,9 @@ void MainWindow::endProgram(ui::DialogView& view) {
 
 // Unlike a plain close, which would end at once, closing the window asks the
 // same question as "&Ende" while a game is unsaved.
-void MainWindow::closeRequested(ui::DialogView& view) { endProgram(view); }
+void MainWindow::closeRequested(ui::DialogView& view) {
+    endProgram(view);
+}
 
 void MainWindow::endOfYear() {
     YearEndReports reports(services_, [this] { refreshMainWindow(); });

@@ -10,7 +10,7 @@ namespace marvola {
 // The main window: owns the one game state for the whole run, shows the estate
 // and carries the menu and the buttons that start every action.
 class MainWindow final : public ui::Dialog {
-public:
+  public:
     MainWindow(ui::DialogServices& services, Random& random);
 
     GameState& state() { return state_; }
@@ -22,7 +22,7 @@ public:
     // Shows the estate and marks the game as changed.
     void refreshMainWindow();
 
-private:
+  private:
     void newGame();
     void endProgram(ui::DialogView& view);
     void endOfYear();

@@ -10,12 +10,14 @@ namespace marvola {
 
 namespace {
 
-std::string num(int32_t n) { return fmt::format("{}", n); }
+std::string num(int32_t n) {
+    return fmt::format("{}", n);
+}
 
 // The promotion report, whose "Info" opens the description of the new office
 // above it.
 class PromotionDialog final : public ReportDialog {
-public:
+  public:
     PromotionDialog(ui::DialogServices& services, const PromotionReport& report)
         : ReportDialog("BILANZ4", {{500, report.sentence}, {501, report.title}}, 502) {
         on(503, [&services, report](ui::DialogView&) {

@@ -8,7 +8,7 @@ namespace marvola {
 
 // Shows the year-end reports as their dialogs.
 class YearEndReports final : public YearEndPresenter {
-public:
+  public:
     YearEndReports(ui::DialogServices& services, std::function<void()> refreshMainWindow)
         : services_(services), refresh_(std::move(refreshMainWindow)) {}
 
@@ -21,7 +21,7 @@ public:
     void showChronicle(const ChronicleReport& report) override;
     void refreshMainWindow() override { refresh_(); }
 
-private:
+  private:
     ui::DialogServices& services_;
     std::function<void()> refresh_;
 };

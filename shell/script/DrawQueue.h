@@ -12,7 +12,7 @@ namespace marvola::script {
 // generator. A value of the wrong kind for its draw reports an error, drops the
 // rest of the queue and lets the generator answer.
 class DrawQueue final : public DrawOverride {
-public:
+  public:
     explicit DrawQueue(std::function<void(const std::string&)> reportError)
         : reportError_(std::move(reportError)) {}
 
@@ -22,7 +22,7 @@ public:
     std::optional<uint16_t> below(uint16_t range) override;
     std::optional<double> real() override;
 
-private:
+  private:
     struct Value {
         std::string text;
         bool isReal;
@@ -36,12 +36,12 @@ private:
 
 // A clock that always reads one time of day.
 class PinnedClock final : public Clock {
-public:
+  public:
     explicit PinnedClock(int32_t t) : t_(t) {}
     int32_t hundredthsSinceMidnight() const override { return t_; }
     void set(int32_t t) { t_ = t; }
 
-private:
+  private:
     int32_t t_;
 };
 

@@ -1,10 +1,10 @@
 #include "shell/script/ScriptServices.h"
 
+#include "resources/Templates.h"
 #include "shell/MainWindow.h"
 #include "shell/script/ServiceWindows.h"
 #include "shell/script/StateJson.h"
 #include "shell/ui/Template.h"
-#include "resources/Templates.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +51,7 @@ bool parseInt(std::string_view s, int64_t& out) {
 
 // A service window: every button ends it with its own id.
 class ServiceDialog final : public ui::Dialog {
-public:
+  public:
     explicit ServiceDialog(std::string name) : Dialog(std::move(name)) {
         endsWith(1);
         endsWith(2);
@@ -70,7 +70,9 @@ std::string withSaveExtension(const std::string& name) {
 
 ScriptServices::ScriptServices(std::istream& in, std::ostream& out, Random& random)
     : in_(in), out_(out), random_(random), originalClock_(random.clock()),
-      draws_([this](const std::string& message) { writeLine(Json{{"error", message}}.dump()); }) {
+      draws_([this](const std::string& message) {
+          writeLine(Json{{"error", message}}.dump());
+      }) {
     random_.setOverride(&draws_);
 }
 
@@ -92,14 +94,16 @@ int ScriptServices::run(ui::DialogWindow& window, std::string name, int editCapa
         std::vector<Frame>& frames;
         ~Pop() { frames.pop_back(); }
     } pop{frames_};
+    bool waiting = false; // the snapshot of this wait is written
     while (!window.ended()) {
-        writeSnapshot();
+        if (!waiting)
+            writeSnapshot();
         std::string line;
         if (!std::getline(in_, line))
             throw InputEnded{};
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        handle(line);
+        waiting = !handle(line);
     }
     return window.endCode();
 }
@@ -158,7 +162,9 @@ int ScriptServices::fileChoice(ui::FileMode mode, std::string_view caption, std:
     return ui::kOk;
 }
 
-void ScriptServices::setMainWindowVisible(bool visible) { mainHidden_ = !visible; }
+void ScriptServices::setMainWindowVisible(bool visible) {
+    mainHidden_ = !visible;
+}
 
 void ScriptServices::showPicture(const ui::PictureView& view) {
     const auto tpl = withCaption(pictureTemplate(), view.caption);
@@ -189,7 +195,8 @@ void ScriptServices::writeSnapshot() {
         for (const auto& popup : menu->popups)
             for (const auto& entry : popup.items)
                 if (entry.id != 0)
-                    controls.push_back(Json{{"id", entry.id}, {"kind", "menu"}, {"text", entry.text}});
+                    controls.push_back(
+                        Json{{"id", entry.id}, {"kind", "menu"}, {"text", entry.text}});
     Json stack = Json::array();
     for (std::size_t i = 0; i < frames_.size(); ++i)
         if (!(mainHidden_ && frames_[i].name == "MARVOLA"))
@@ -202,10 +209,10 @@ void ScriptServices::writeSnapshot() {
     writeLine(snapshot.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-void ScriptServices::handle(const std::string& line) {
+bool ScriptServices::handle(const std::string& line) {
     const auto first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#')
-        return;
+        return false;
     const std::string body = line.substr(first);
     const auto space = body.find(' ');
     const std::string word = body.substr(0, space);
@@ -234,6 +241,7 @@ void ScriptServices::handle(const std::string& line) {
         error = "unknown command: " + word;
     if (!ok)
         writeLine(Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return true;
 }
 
 bool ScriptServices::click(Frame& frame, const std::string& arg, std::string& error) {

@@ -17,7 +17,7 @@ struct InputEnded {};
 // The headless front end: answers every dialog service from a command stream
 // and writes each window the program waits in as one JSON line.
 class ScriptServices final : public ui::DialogServices {
-public:
+  public:
     ScriptServices(std::istream& in, std::ostream& out, Random& random);
     ~ScriptServices() override;
     ScriptServices(const ScriptServices&) = delete;
@@ -34,7 +34,7 @@ public:
 
     void writeLine(const std::string& json);
 
-private:
+  private:
     struct Frame {
         ui::DialogWindow* window;
         std::string name;
@@ -45,7 +45,8 @@ private:
     int run(ui::DialogWindow& window, std::string name, int editCapacity = 255,
             bool isPicture = false);
     void writeSnapshot();
-    void handle(const std::string& line);
+    // False for a line that holds no command.
+    bool handle(const std::string& line);
     bool click(Frame& frame, const std::string& arg, std::string& error);
     bool type(Frame& frame, const std::string& rest, std::string& error);
     bool clock(const std::string& arg, std::string& error);

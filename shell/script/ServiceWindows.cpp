@@ -41,11 +41,23 @@ constexpr ui::DialogTemplate kPictureTpl{"PICTURE", "", 0, 0, kPicture};
 
 } // namespace
 
-const ui::DialogTemplate& messageBoxTemplate() { return kMessageBoxTpl; }
-const ui::DialogTemplate& errorBoxTemplate() { return kErrorBoxTpl; }
-const ui::DialogTemplate& inputTemplate() { return kInputTpl; }
-const ui::DialogTemplate& openFileTemplate() { return kOpenFileTpl; }
-const ui::DialogTemplate& saveFileTemplate() { return kSaveFileTpl; }
-const ui::DialogTemplate& pictureTemplate() { return kPictureTpl; }
+const ui::DialogTemplate& messageBoxTemplate() {
+    return kMessageBoxTpl;
+}
+const ui::DialogTemplate& errorBoxTemplate() {
+    return kErrorBoxTpl;
+}
+const ui::DialogTemplate& inputTemplate() {
+    return kInputTpl;
+}
+const ui::DialogTemplate& openFileTemplate() {
+    return kOpenFileTpl;
+}
+const ui::DialogTemplate& saveFileTemplate() {
+    return kSaveFileTpl;
+}
+const ui::DialogTemplate& pictureTemplate() {
+    return kPictureTpl;
+}
 
 } // namespace marvola::script
