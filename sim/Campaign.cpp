@@ -8,9 +8,11 @@
 namespace marvola {
 namespace {
 
-// percent × count ÷ 100, rounded with halves away from zero.
+// percent × count ÷ 100, rounded with halves away from zero; the product is
+// exact, so that a huge army does not lose a capped share.
 int32_t roundedShare(int32_t percent, int32_t count) {
-    return static_cast<int32_t>(std::round(static_cast<double>(satMul(percent, count)) / 100.0));
+    const int64_t product = int64_t{percent} * count;
+    return static_cast<int32_t>(std::round(static_cast<double>(product) / 100.0));
 }
 
 // The 16-bit terms keep only the low 16 bits of every product and sum.

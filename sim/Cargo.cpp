@@ -16,8 +16,10 @@ void collectCargo(GameState& state, int32_t harvest, Random& random, YearEndPres
 
     // Drawn even when too few slaves are left for a loss to count.
     int32_t percent = random.below(11);
-    int32_t loss = static_cast<int32_t>(
-        std::trunc(static_cast<double>(satMul(percent, state.slaves)) / 100.0));
+    // The share is taken of the exact product: a capped one would shrink the
+    // loss of a very large household.
+    const int64_t product = int64_t{percent} * state.slaves;
+    int32_t loss = static_cast<int32_t>(std::trunc(static_cast<double>(product) / 100.0));
     if (state.slaves < 10) {
         percent = 0;
         loss = 0;
