@@ -3,6 +3,8 @@
 namespace marvola::resources {
 
 // The trade, war and donation dialogs.
-std::span<const ui::DialogTemplate* const> actionTemplates() { return {}; }
+std::span<const ui::DialogTemplate* const> actionTemplates() {
+    return {};
+}
 
 } // namespace marvola::resources

@@ -9,8 +9,8 @@ std::string findDataFile(std::string_view name) {
     namespace fs = std::filesystem;
     const fs::path file(name);
     std::error_code ec;
-    for (const fs::path& dir : {fs::path("."), fs::path(MARVOLA_DATA_DIR),
-                               fs::path(MARVOLA_SOURCE_RESOURCES)}) {
+    for (const fs::path& dir :
+         {fs::path("."), fs::path(MARVOLA_DATA_DIR), fs::path(MARVOLA_SOURCE_RESOURCES)}) {
         const fs::path candidate = dir / file;
         if (fs::is_regular_file(candidate, ec))
             return candidate == fs::path(".") / file ? file.string() : candidate.string();
@@ -18,6 +18,8 @@ std::string findDataFile(std::string_view name) {
     return file.string();
 }
 
-std::string_view programVersion() { return MARVOLA_VERSION; }
+std::string_view programVersion() {
+    return MARVOLA_VERSION;
+}
 
 } // namespace marvola

@@ -7,20 +7,20 @@ namespace marvola {
 
 // Time of day in hundredths of a second since midnight (0 to 8639999).
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int32_t hundredthsSinceMidnight() const = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     int32_t hundredthsSinceMidnight() const override;
 };
 
 // Supplies draws in place of the generator (the script driver's queue). Each
 // hook returns nothing to let the generator answer that draw itself.
 class DrawOverride {
-public:
+  public:
     virtual ~DrawOverride() = default;
     virtual std::optional<uint16_t> below(uint16_t range) = 0;
     virtual std::optional<double> real() = 0;
@@ -30,7 +30,7 @@ public:
 // generator seeded from the time of day. Seeding twice at the same clock value
 // repeats the draws, which the campaign relies on.
 class Random {
-public:
+  public:
     explicit Random(const Clock& clock);
 
     // A whole number from 0 to n - 1 with n taken as unsigned 16-bit; 0 for n = 0.
@@ -42,9 +42,11 @@ public:
     uint32_t state() const { return state_; }
 
     void setClock(const Clock& clock) { clock_ = &clock; }
+    const Clock& clock() const { return *clock_; }
+    DrawOverride* drawOverride() const { return override_; }
     void setOverride(DrawOverride* source) { override_ = source; }
 
-private:
+  private:
     uint32_t next();
 
     const Clock* clock_;

@@ -53,7 +53,7 @@ struct ChronicleReport { // BILANZ5
 // The shell's side of the year end: every call blocks until the player has
 // closed the report.
 class YearEndPresenter {
-public:
+  public:
     virtual ~YearEndPresenter() = default;
     virtual void setMainWindowVisible(bool visible) = 0;
     virtual void showEvent(const EventReport& report) = 0;

@@ -8,7 +8,7 @@ namespace marvola::ui {
 
 // How a dialog object talks to its open window, whatever front end shows it.
 class DialogView {
-public:
+  public:
     virtual ~DialogView() = default;
     virtual void setText(int id, std::string_view text) = 0;
     // At most maxChars characters (not bytes) of the control's text.
@@ -25,7 +25,7 @@ inline constexpr int kClosedByWindow = 2;
 // A dialog object: names its template, fills its controls once they exist, has
 // one handler per control id and ends with a code.
 class Dialog {
-public:
+  public:
     using Handler = std::function<void(DialogView&)>;
 
     explicit Dialog(std::string templateName) : templateName_(std::move(templateName)) {}
@@ -44,7 +44,7 @@ public:
     // The window was closed through the window system.
     virtual void closeRequested(DialogView& view) { view.end(kClosedByWindow); }
 
-protected:
+  protected:
     void on(int id, Handler handler) { handlers_[id] = std::move(handler); }
     // Handles a button that ends the dialog with its own id.
     void endsWith(int id) {
@@ -53,7 +53,7 @@ protected:
     // A command no handler took.
     virtual void unhandled(int /*id*/, DialogView&) {}
 
-private:
+  private:
     std::string templateName_;
     std::map<int, Handler> handlers_;
 };

@@ -16,7 +16,7 @@ inline constexpr int kCancel = 2;
 // The one interface through which the game asks for windows. Each front end
 // implements it once; every call blocks until the player has answered.
 class DialogServices {
-public:
+  public:
     virtual ~DialogServices() = default;
 
     // Shows the dialog's template modally above the topmost window and returns

@@ -51,7 +51,9 @@ bool DialogWindow::hasMenuCommand(int id) const {
     return false;
 }
 
-void DialogWindow::open() { dialog_->setUp(*this); }
+void DialogWindow::open() {
+    dialog_->setUp(*this);
+}
 
 void DialogWindow::click(int id) {
     if (auto* c = find(id); c != nullptr && c->tpl->kind == ControlKind::Radio)
@@ -64,7 +66,9 @@ void DialogWindow::type(int id, std::string_view text, int maxChars) {
         c->text = utf8Prefix(text, static_cast<std::size_t>(maxChars));
 }
 
-void DialogWindow::close() { dialog_->closeRequested(*this); }
+void DialogWindow::close() {
+    dialog_->closeRequested(*this);
+}
 
 void DialogWindow::setText(int id, std::string_view text) {
     if (auto* c = find(id))

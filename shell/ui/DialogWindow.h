@@ -20,7 +20,7 @@ struct ControlState {
 // object behind it. Front ends draw it and feed it the player's input; the rules
 // only ever see it as a DialogView.
 class DialogWindow final : public DialogView {
-public:
+  public:
     DialogWindow(const DialogTemplate& tpl, Dialog& dialog);
 
     const DialogTemplate& tpl() const { return *tpl_; }
@@ -55,7 +55,7 @@ public:
     void setEnabled(int id, bool enabled) override;
     void end(int code) override;
 
-private:
+  private:
     const DialogTemplate* tpl_;
     Dialog* dialog_;
     const MenuTemplate* menu_;

@@ -39,7 +39,6 @@ struct ControlTemplate {
     int group = 0;
 };
 
-
 struct MenuItem {
     int id;                // 0 for a separator
     std::string_view text; // with its "&" mnemonic
@@ -66,9 +65,13 @@ struct DialogTemplate {
     const MenuTemplate* menu = nullptr;
 };
 
-inline bool hasStyle(const ControlTemplate& c, Style s) { return (c.style & s) != 0; }
+inline bool hasStyle(const ControlTemplate& c, Style s) {
+    return (c.style & s) != 0;
+}
 
 // The controls of a template that a click can reach.
-inline bool isClickable(ControlKind k) { return k == ControlKind::Button || k == ControlKind::Radio; }
+inline bool isClickable(ControlKind k) {
+    return k == ControlKind::Button || k == ControlKind::Radio;
+}
 
 } // namespace marvola::ui

@@ -1,0 +1,20 @@
+#pragma once
+#include "shell/ui/DialogServices.h"
+#include "sim/GameState.h"
+#include "sim/Random.h"
+
+#include <functional>
+
+namespace marvola {
+
+// What every action launcher works with: the one game state, the window
+// services, the generator, and the main window's refresh, which the launchers
+// call after their dialogs have closed.
+struct ActionContext {
+    GameState& state;
+    ui::DialogServices& services;
+    Random& random;
+    std::function<void()> refreshMainWindow;
+};
+
+} // namespace marvola
