@@ -8,6 +8,8 @@
 
 #include "persist/AtomicFile.h"
 #include "persist/Cp1252.h"
+#include "sim/Career.h"
+#include "sim/WarCalendar.h"
 
 namespace marvola::persist {
 namespace {
@@ -230,7 +232,14 @@ LoadResult loadGame(GameState& state, const std::filesystem::path& path) {
     if (!in) {
         return LoadResult::CannotOpen;
     }
-    return readSavedGame(state, in);
+    GameState read = state;
+    const LoadResult result = readSavedGame(read, in);
+    if (result == LoadResult::Loaded) {
+        read.rankTitle = titleForRank(read.rankIndex);
+        updateEnemy(read);
+        state = std::move(read);
+    }
+    return result;
 }
 
 } // namespace marvola::persist

@@ -42,13 +42,13 @@ SaveResult saveGame(const GameState& state, const std::filesystem::path& path);
 // is the first 25 characters of line 33, without control characters; a missing
 // line 33 gives an empty name.
 //
-// Fields the file does not hold (marriageDelay, popularity, nobleStanding, prices,
-// gameDirty, rankTitle, enemyName) keep their values. After Loaded the caller
-// derives rankTitle from rankIndex (titleForRank) and enemyName from the year
-// (updateEnemy), then refreshes the main window.
+// After a successful read rankTitle is derived from rankIndex (titleForRank) and
+// enemyName from the year (updateEnemy). The fields the file does not hold
+// (marriageDelay, popularity, nobleStanding, prices, gameDirty) keep their
+// values; the caller refreshes the main window afterwards, loaded or not.
 LoadResult loadGame(GameState& state, const std::filesystem::path& path);
 
-// The reading rules above, on any byte stream.
+// The reading rules above, on any byte stream; derives nothing.
 LoadResult readSavedGame(GameState& state, std::istream& in);
 
 } // namespace marvola::persist

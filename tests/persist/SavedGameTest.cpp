@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "SavedGameFixtures.h"
+#include "sim/Career.h"
+#include "sim/WarCalendar.h"
 
 namespace marvola::persist {
 namespace {
@@ -40,8 +42,6 @@ void expectSameStoredFields(const GameState& a, const GameState& b) {
 void expectSameUnstoredFields(const GameState& a, const GameState& b) {
     EXPECT_EQ(a.marriageDelay, b.marriageDelay);
     EXPECT_EQ(a.gameDirty, b.gameDirty);
-    EXPECT_EQ(a.rankTitle, b.rankTitle);
-    EXPECT_EQ(a.enemyName, b.enemyName);
     EXPECT_EQ(a.popularity, b.popularity);
     EXPECT_EQ(a.nobleStanding, b.nobleStanding);
     EXPECT_EQ(a.prices, b.prices);
@@ -97,6 +97,18 @@ TEST(SavedGame, RoundTripRestoresEveryStoredFieldAndNothingElse) {
     ASSERT_EQ(loadGame(loaded, dir / "rt.sav"), LoadResult::Loaded);
     expectSameStoredFields(loaded, saved);
     expectSameUnstoredFields(loaded, before);
+    EXPECT_EQ(loaded.rankTitle, titleForRank(7));
+    EXPECT_EQ(loaded.enemyName, std::nullopt); // every year n.Chr. is peace
+}
+
+TEST(LoadGame, ARankOutsideTheLadderGivesAnEmptyTitle) {
+    TempFolder dir;
+    GameState saved = busyState();
+    saved.rankIndex = 17;
+    ASSERT_EQ(saveGame(saved, dir / "r.sav"), SaveResult::Saved);
+    GameState loaded;
+    ASSERT_EQ(loadGame(loaded, dir / "r.sav"), LoadResult::Loaded);
+    EXPECT_EQ(loaded.rankTitle, "");
 }
 
 TEST(SavedGame, NameCharactersOutsideTheCodePageAndControlsDoNotBreakTheFile) {
@@ -124,17 +136,19 @@ TEST(LoadGame, CutsTheNameAfter25Characters) {
     EXPECT_EQ(s.playerName, "ABCDEFGHIJKLMNOPQRSTUVWXY");
 }
 
-TEST(LoadGame, ReadsYearEraAndRank) {
+TEST(LoadGame, ReadsYearEraAndRankAndDerivesTitleAndEnemy) {
     struct Case {
         const char* file;
         int16_t year;
         bool afterChrist;
         int16_t rank;
+        const char* title;
+        std::optional<std::string_view> enemy;
     };
     const Case cases[] = {
-        {"year70_bc.sav", 70, false, 7},
-        {"year70_ad.sav", 70, true, 7},
-        {"rank16.sav", 150, false, 16},
+        {"year70_bc.sav", 70, false, 7, " Prokurator ", "Vithradtes von Pontus und die Seeräuber."},
+        {"year70_ad.sav", 70, true, 7, " Prokurator ", std::nullopt},
+        {"rank16.sav", 150, false, 16, " Imperator ", enemyForYear(150, false)},
     };
     for (const auto& c : cases) {
         GameState s;
@@ -142,6 +156,9 @@ TEST(LoadGame, ReadsYearEraAndRank) {
         EXPECT_EQ(s.year, c.year) << c.file;
         EXPECT_EQ(s.afterChrist, c.afterChrist) << c.file;
         EXPECT_EQ(s.rankIndex, c.rank) << c.file;
+        EXPECT_EQ(s.rankTitle, c.title) << c.file;
+        EXPECT_EQ(s.enemyName.has_value(), c.enemy.has_value()) << c.file;
+        EXPECT_EQ(s.enemyName.value_or(""), c.enemy.value_or("")) << c.file;
         EXPECT_EQ(s.playerName, "Gaius");
     }
 }
@@ -166,6 +183,8 @@ TEST(LoadGame, DamagedFilesLeaveTheGameUntouched) {
         EXPECT_EQ(loadGame(s, fixture(c.file)), c.result) << c.file;
         expectSameStoredFields(s, before);
         expectSameUnstoredFields(s, before);
+        EXPECT_EQ(s.rankTitle, before.rankTitle);
+        EXPECT_EQ(s.enemyName, before.enemyName);
     }
 }
 
