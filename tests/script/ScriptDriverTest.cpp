@@ -165,3 +165,40 @@ TEST(ScriptDriver, InformationDialogs) {
 
 } // namespace
 } // namespace marvola::testing
+
+namespace marvola::testing {
+namespace {
+
+// Clicks through one year end whatever reports it shows, by pressing the one
+// button each report has.
+std::vector<std::string> yearEnd() {
+    return {"click 999", "click 800", "click 309", "click 1304", "click 1304"};
+}
+
+TEST(ScriptDriver, TheFirstWeddingFallsBetween174And170) {
+    std::vector<std::string> commands = newGame("Gaius");
+    for (int year = 202; year > 168; --year)
+        commands = commands + yearEnd();
+    ScriptRun run(commands);
+    EXPECT_TRUE(run.errors().size() > 0); // surplus clicks in years without a wedding
+    int weddings = 0;
+    std::string yearAfterWedding;
+    for (std::size_t i = 0; i < run.lines.size(); ++i)
+        if (run.lines[i].value("window", "") == "HEIRAT") {
+            ++weddings;
+            EXPECT_EQ(run.lines[i]["caption"], "");
+            for (std::size_t j = i; j < run.lines.size(); ++j)
+                if (run.lines[j].value("window", "") == "BILANZ5") {
+                    yearAfterWedding = textOf(run.lines[j], 1300);
+                    break;
+                }
+            while (i + 1 < run.lines.size() && run.lines[i + 1].value("window", "") == "HEIRAT")
+                ++i;
+        }
+    EXPECT_EQ(weddings, 1);
+    EXPECT_TRUE(yearAfterWedding >= "170 v.Chr " && yearAfterWedding <= "174 v.Chr ")
+        << yearAfterWedding;
+}
+
+} // namespace
+} // namespace marvola::testing
