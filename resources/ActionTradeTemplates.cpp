@@ -4,7 +4,6 @@ namespace marvola::resources {
 
 using namespace grid;
 using keypad::join;
-using ui::Center;
 using ui::Right;
 
 namespace {
@@ -64,30 +63,26 @@ constexpr auto kVerkauf =
              button(1300, "Zurück", 36, 21, 15),
          }});
 
+// The slave, land and ship dialogs: price and question, and their icons.
+constexpr auto estateControls(std::string_view price, std::string_view question,
+                              std::string_view allText) {
+    return join(dealControls(question, allText, "Kaufen", "Verkaufen"),
+                std::array<ControlTemplate, 2>{{
+                    label(price, 2, 1, 40),
+                    label("Der Wert mindert sich nicht beim Verkauf", 2, 2, 41),
+                }});
+}
+
 constexpr auto kSklavenkauf =
-    join(dealControls("Wieviele Sklaven wollen Sie ?", "Alle", "Kaufen", "Verkaufen"),
-         std::array<ControlTemplate, 3>{{
-             label("Ein Sklave kostet 64 Sesterzen.", 2, 1, 40),
-             label("Der Wert mindert sich nicht beim Verkauf", 2, 2, 41),
-             icon(ui::kNoId, "sklave1", 57, 1),
-         }});
-
+    join(estateControls("Ein Sklave kostet 64 Sesterzen.", "Wieviele Sklaven wollen Sie ?", "Alle"),
+         std::array<ControlTemplate, 1>{{icon(ui::kNoId, "sklave1", 57, 1)}});
 constexpr auto kLandkauf =
-    join(dealControls("Wieviele Morgen wollen Sie ?", "Alles", "Kaufen", "Verkaufen"),
-         std::array<ControlTemplate, 3>{{
-             label("Ein Morgen kostet 40 Sesterzen.", 2, 1, 40),
-             label("Der Wert mindert sich nicht beim Verkauf", 2, 2, 41),
-             icon(ui::kNoId, "brunnen", 57, 1),
-         }});
-
-constexpr auto kSchiffekauf =
-    join(dealControls("Wieviele Schiffe wollen Sie ?", "Alle", "Kaufen", "Verkaufen"),
-         std::array<ControlTemplate, 4>{{
-             label("Ein Schiff kostet 1 Mio Sesterzen.", 2, 1, 40),
-             label("Der Wert mindert sich nicht beim Verkauf", 2, 2, 41),
-             icon(ui::kNoId, "schiff2", 50, 1),
-             icon(ui::kNoId, "Schiff3", 57, 1),
-         }});
+    join(estateControls("Ein Morgen kostet 40 Sesterzen.", "Wieviele Morgen wollen Sie ?", "Alles"),
+         std::array<ControlTemplate, 1>{{icon(ui::kNoId, "brunnen", 57, 1)}});
+constexpr auto kSchiffekauf = join(
+    estateControls("Ein Schiff kostet 1 Mio Sesterzen.", "Wieviele Schiffe wollen Sie ?", "Alle"),
+    std::array<ControlTemplate, 2>{
+        {icon(ui::kNoId, "schiff2", 50, 1), icon(ui::kNoId, "Schiff3", 57, 1)}});
 
 // The port list: radio button and the good its ships bring home.
 constexpr std::array<ControlTemplate, 2> portRow(int row, int radio, std::string_view port,

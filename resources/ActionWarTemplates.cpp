@@ -18,24 +18,23 @@ constexpr ControlTemplate kKrieg[] = {
     icon(ui::kNoId, "SchildSpeer", 18, 7), button(704, "Zurück", 4, 10, 18),
 };
 
-// The icons of the hiring dialogs stand at the two ends of the status line.
-constexpr auto kSoldatenkauf =
-    join(dealControls("Wieviele Soldaten wollen Sie ?", "Alle", "Einstellen", "Entlassen"),
-         std::array<ControlTemplate, 3>{{
-             block(ui::kNoId, "Ein Soldat kostet 250 Sest., sowie 150 Sesterzen unterhalt im Jahr.",
-                   2, 1, 48, 2),
-             icon(ui::kNoId, "schildspeer1", 2, 16),
-             icon(ui::kNoId, "Kopf2", 58, 16),
-         }});
+// The hiring dialogs: their icons stand at the two ends of the status line.
+constexpr auto hiringControls(std::string_view cost, std::string_view question,
+                              std::string_view leftIcon, std::string_view rightIcon) {
+    return join(dealControls(question, "Alle", "Einstellen", "Entlassen"),
+                std::array<ControlTemplate, 3>{{
+                    block(ui::kNoId, cost, 2, 1, 48, 2),
+                    icon(ui::kNoId, leftIcon, 2, 16),
+                    icon(ui::kNoId, rightIcon, 58, 16),
+                }});
+}
 
+constexpr auto kSoldatenkauf =
+    hiringControls("Ein Soldat kostet 250 Sest., sowie 150 Sesterzen unterhalt im Jahr.",
+                   "Wieviele Soldaten wollen Sie ?", "schildspeer1", "Kopf2");
 constexpr auto kReiterkauf =
-    join(dealControls("Wieviele Reiter wollen Sie ?", "Alle", "Einstellen", "Entlassen"),
-         std::array<ControlTemplate, 3>{{
-             block(ui::kNoId, "Ein Reiter kostet 500 Sest., sowie 300 Sesterzen unterhalt im Jahr.",
-                   2, 1, 48, 2),
-             icon(ui::kNoId, "wagen1", 2, 16),
-             icon(ui::kNoId, "schwert1", 58, 16),
-         }});
+    hiringControls("Ein Reiter kostet 500 Sest., sowie 300 Sesterzen unterhalt im Jahr.",
+                   "Wieviele Reiter wollen Sie ?", "wagen1", "schwert1");
 
 constexpr int kWarKeypadCol = 40;
 constexpr int kWarKeypadRow = 8;
