@@ -34,11 +34,13 @@ TEST(ActionTemplates, EveryAmountDialogCarriesTheKeypad) {
         }
         const auto* back = control(*t, 8, ui::ControlKind::Button);
         EXPECT_EQ(back != nullptr, c.backspace);
-        if (back != nullptr)
+        if (back != nullptr) {
             EXPECT_EQ(back->text, "<-");
+        }
         EXPECT_NE(control(*t, 1107, ui::ControlKind::Edit), nullptr);
-        if (!c.backspace)
+        if (!c.backspace) {
             EXPECT_EQ(control(*t, 10, ui::ControlKind::Button), nullptr);
+        }
     }
 }
 
