@@ -49,7 +49,7 @@ int QtServices::runModal(ui::Dialog& dialog) {
 }
 
 int QtServices::question(std::string_view text, std::string_view caption) {
-    QMessageBox box(QMessageBox::Critical, toQt(caption), toQt(text), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Critical, toQt(caption), toQtShown(text), QMessageBox::NoButton,
                     owner());
     box.setObjectName(QStringLiteral("question"));
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -61,7 +61,7 @@ int QtServices::question(std::string_view text, std::string_view caption) {
 }
 
 void QtServices::error(std::string_view text, std::string_view caption) {
-    QMessageBox box(QMessageBox::Warning, toQt(caption), toQt(text), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Warning, toQt(caption), toQtShown(text), QMessageBox::NoButton,
                     owner());
     box.setObjectName(QStringLiteral("error"));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

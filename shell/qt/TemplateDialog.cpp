@@ -192,7 +192,7 @@ void TemplateDialog::sync() {
             break;
         }
         case ControlKind::Text:
-            static_cast<QLabel*>(w)->setText(text);
+            static_cast<QLabel*>(w)->setText(toQtShown(state.text));
             break;
         case ControlKind::Group:
             static_cast<QGroupBox*>(w)->setTitle(text);

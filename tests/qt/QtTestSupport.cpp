@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QVariant>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,35 +65,69 @@ void Player::start() {
     timer_.start();
 }
 
+Player& Player::whenever(std::string windowName, Action action) {
+    standing_.push_back({std::move(windowName), std::move(action)});
+    return *this;
+}
+
+void Player::act(QWidget* window, const std::string& name, const Action& action) {
+    idleTicks_ = 0;
+    seen_.push_back(name);
+    busy_.emplace_back(window);
+    QPointer<QWidget> target(window);
+    QTimer::singleShot(0, window, [this, action, target] {
+        if (target)
+            action(*target);
+        std::erase_if(busy_, [&](const QPointer<QWidget>& w) { return w.isNull() || w == target; });
+    });
+}
+
 void Player::poll() {
     if (finished()) {
         timer_.stop();
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    const Step& step = steps_[next_];
-    if (modal == nullptr || modal->property("acted").toBool() ||
-        modal->objectName().toStdString() != step.name) {
-        // Ten seconds without the awaited window: the program is stuck elsewhere.
-        if (++idleTicks_ > 2000) {
-            std::fprintf(stderr, "waited in vain for window %s; the active one is %s\n",
-                         step.name.c_str(),
-                         modal == nullptr ? "none" : qPrintable(modal->objectName()));
-            std::_Exit(2);
+    const bool busy = std::any_of(busy_.begin(), busy_.end(),
+                                  [&](const QPointer<QWidget>& w) { return w == modal; });
+    if (modal != nullptr && !busy) {
+        const std::string name = modal->objectName().toStdString();
+        if (name == steps_[next_].name) {
+            const Action action = steps_[next_].action;
+            ++next_;
+            act(modal, name, action);
+            return;
         }
-        return;
+        for (const Step& standing : standing_)
+            if (standing.name == name) {
+                act(modal, name, standing.action);
+                return;
+            }
     }
-    idleTicks_ = 0;
-    // A window comes back at the same address; the mark tells old from new.
-    modal->setProperty("acted", true);
-    seen_.push_back(step.name);
-    Action action = step.action;
-    ++next_;
-    QPointer<QWidget> target(modal);
-    QTimer::singleShot(0, modal, [action, target] {
-        if (target)
-            action(*target);
-    });
+    // Ten seconds without the awaited window: the program is stuck elsewhere.
+    if (++idleTicks_ > 2000) {
+        std::fprintf(stderr, "waited in vain for window %s; the active one is %s\n",
+                     steps_[next_].name.c_str(),
+                     modal == nullptr ? "none" : qPrintable(modal->objectName()));
+        std::_Exit(2);
+    }
+}
+
+void pressDefault(QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    std::fprintf(stderr, "no default button in %s\n", qPrintable(window.objectName()));
+    std::_Exit(3);
+}
+
+QWidget* windowNamed(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
 }
 
 } // namespace marvola::qt::testing

@@ -1,12 +1,19 @@
 #pragma once
 #include "shell/qt/TemplateDialog.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace marvola::qt::testing {
 
@@ -18,6 +25,10 @@ QWidget* controlById(TemplateDialog& dialog, int id);
 void clickControl(TemplateDialog& dialog, int id);
 // A menu command, chosen as the player chooses it from the menu bar.
 void chooseMenu(TemplateDialog& dialog, int id);
+// A click on the button that Enter presses.
+void pressDefault(QWidget& window);
+// The open window of that name, shown or not.
+QWidget* windowNamed(const QString& name);
 // The shown text of a static text or button.
 QString shownText(TemplateDialog& dialog, int id);
 
@@ -25,13 +36,15 @@ QString shownText(TemplateDialog& dialog, int id);
 // step waits for the window of its name (a template name, "question", "error",
 // "textInput", "fileChoice" or "picture") to be the active modal one, then acts
 // on it. A step's action runs from the event loop, so that it may open further
-// windows. A script that waits too long for a window ends the test program with
-// a message instead of hanging.
+// windows. A window that no step awaits is answered by its standing handler,
+// if it has one. A script that waits too long for a window ends the test
+// program with a message instead of hanging.
 class Player {
   public:
     using Action = std::function<void(QWidget&)>;
 
     Player& then(std::string windowName, Action action);
+    Player& whenever(std::string windowName, Action action);
     // Starts watching; the steps run while the caller blocks in a modal loop.
     void start();
     bool finished() const { return next_ >= steps_.size(); }
@@ -45,8 +58,13 @@ class Player {
         std::string name;
         Action action;
     };
+    void act(QWidget* window, const std::string& name, const Action& action);
+
     std::vector<Step> steps_;
+    std::vector<Step> standing_;
     std::size_t next_ = 0;
+    // Windows whose action is still running (in a nested loop).
+    std::vector<QPointer<QWidget>> busy_;
     QTimer timer_;
     int idleTicks_ = 0;
     std::vector<std::string> seen_;
