@@ -54,12 +54,17 @@ PictureWindow::PictureWindow(const ui::PictureView& view, QWidget* parent)
 
 void PictureWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!image_.isNull())
-        painter.drawImage(QPoint(0, 0), image_);
-    // The thin border of a window without a title bar.
+    // A window without a title bar has a thin border of its own; the picture
+    // starts inside it.
+    QRect client = rect();
     if (framed_) {
         painter.setPen(palette().color(QPalette::Shadow));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        client.adjust(1, 1, -1, -1);
+    }
+    if (!image_.isNull()) {
+        painter.setClipRect(client);
+        painter.drawImage(client.topLeft(), image_);
     }
 }
 

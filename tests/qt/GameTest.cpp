@@ -46,6 +46,14 @@ void enterName(QWidget& w, const char* name) {
     click(w, QStringLiteral("OK"));
 }
 
+// A dialog as the game fills it: its texts must fit as well as the template's.
+void lookAt(QWidget& w) {
+    if (auto* dialog = qobject_cast<TemplateDialog*>(&w))
+        for (const std::string& fault : testing::layoutFaults(*dialog))
+            ADD_FAILURE() << fault;
+    testing::saveScreenshot(w, QStringLiteral("game-") + w.objectName());
+}
+
 // The windows the start and every year end may show besides those a test
 // awaits: the title picture, a missing bitmap, the year's reports.
 void answerTheRest(Player& player) {
@@ -57,6 +65,7 @@ void answerTheRest(Player& player) {
             // The estate is out of sight while the year ends.
             QWidget* main = testing::windowNamed(QStringLiteral("MARVOLA"));
             EXPECT_TRUE(main != nullptr && !main->isVisible()) << w.objectName().toStdString();
+            lookAt(w);
             testing::pressDefault(w);
         });
 }
@@ -86,12 +95,14 @@ TEST(DesktopGame, NewGameAndOneYearByClicks) {
         .then("textInput",
               [](QWidget& w) {
                   EXPECT_EQ(w.windowTitle(), QStringLiteral("Marvola - Namenseingabe"));
+                  lookAt(w);
                   enterName(w, "Gaius Iulius");
               })
         .then("ANFANG",
               [](QWidget& w) {
                   // The entry holds eleven characters.
                   EXPECT_EQ(testing::shownText(asDialog(w), 353), QStringLiteral("Gaius Iuliu"));
+                  lookAt(w);
                   testing::clickControl(asDialog(w), 352);
               })
         .then("MARVOLA",
@@ -100,6 +111,7 @@ TEST(DesktopGame, NewGameAndOneYearByClicks) {
                   EXPECT_EQ(testing::shownText(main, 601), QStringLiteral("202 v.Chr "));
                   EXPECT_EQ(testing::shownText(main, 602), QStringLiteral("4000"));
                   EXPECT_EQ(testing::shownText(main, 603), QStringLiteral("100"));
+                  lookAt(w);
                   testing::clickControl(main, 999);
               })
         .then("MARVOLA",
@@ -107,9 +119,13 @@ TEST(DesktopGame, NewGameAndOneYearByClicks) {
                   auto& main = asDialog(w);
                   EXPECT_TRUE(main.isVisible());
                   EXPECT_EQ(testing::shownText(main, 601), QStringLiteral("201 v.Chr "));
+                  testing::saveScreenshot(w, QStringLiteral("game-MARVOLA-201"));
                   testing::chooseMenu(main, 102);
               })
-        .then("question", [](QWidget& w) { click(w, QStringLiteral("OK")); });
+        .then("question", [](QWidget& w) {
+            lookAt(w);
+            click(w, QStringLiteral("OK"));
+        });
     EXPECT_EQ(play(player), 0);
     const auto& seen = player.seen();
     for (const char* report : {"BILANZ1", "BILANZ2", "BILANZ5"})

@@ -21,6 +21,15 @@ namespace marvola::qt::testing {
 // a group box of the same id.
 QWidget* controlById(TemplateDialog& dialog, int id);
 
+// What is wrong with the window as drawn: a control hidden, outside the
+// window, overlapping another (group boxes and frames hold others), a text cut,
+// an icon without a drawing. Empty when all is well.
+std::vector<std::string> layoutFaults(TemplateDialog& dialog);
+
+// With MARVOLA_SCREENSHOTS set to a folder, writes the window there as
+// name.png, for a look by eye.
+void saveScreenshot(QWidget& window, const QString& name);
+
 // A real mouse click on the control.
 void clickControl(TemplateDialog& dialog, int id);
 // A menu command, chosen as the player chooses it from the menu bar.
