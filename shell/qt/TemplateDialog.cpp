@@ -164,7 +164,18 @@ void TemplateDialog::buildMenuBar() {
             connect(action, &QAction::triggered, this, [this, id = item.id] { clicked(id); });
         }
     }
-    layout()->setMenuBar(menuBar_);
+    // The bar and a line under it, which parts it from the dialog as the old
+    // menu bars were parted.
+    auto* top = new QWidget(this);
+    auto* column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    menuBar_->setParent(top);
+    column->addWidget(menuBar_);
+    auto* line = new QFrame(top);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    column->addWidget(line);
+    layout()->setMenuBar(top);
 }
 
 void TemplateDialog::sync() {
