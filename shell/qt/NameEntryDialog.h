@@ -19,7 +19,4 @@ class NameEntryDialog : public QDialog {
     QLineEdit* edit_;
 };
 
-// True when Windows-1252 has the character.
-bool inWindows1252(char32_t c);
-
 } // namespace marvola::qt

@@ -1,5 +1,6 @@
 #include "shell/qt/QtServices.h"
 
+#include "persist/FileNames.h"
 #include "resources/Templates.h"
 #include "shell/qt/NameEntryDialog.h"
 #include "shell/qt/PictureWindow.h"
@@ -77,12 +78,6 @@ int QtServices::textInput(std::string_view caption, std::string_view prompt, std
     return ui::kOk;
 }
 
-QString withSaveExtension(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QStringLiteral(".sav");
-}
-
 int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
     QFileDialog dialog(owner(), toQt(caption), QDir::currentPath());
     dialog.setObjectName(QStringLiteral("fileChoice"));
@@ -104,7 +99,8 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return ui::kCancel;
-    path = fromQt(QDir::toNativeSeparators(withSaveExtension(dialog.selectedFiles().front())));
+    path =
+        persist::withSavExtension(fromQt(QDir::toNativeSeparators(dialog.selectedFiles().front())));
     return ui::kOk;
 }
 

@@ -38,8 +38,4 @@ class QtServices final : public ui::DialogServices {
     std::vector<TemplateDialog*> stack_;
 };
 
-// A proposed file name or pattern as the file dialog takes it, and the chosen
-// name as the game takes it: ".sav" added to a name without an extension.
-QString withSaveExtension(const QString& path);
-
 } // namespace marvola::qt

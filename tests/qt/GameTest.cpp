@@ -58,7 +58,10 @@ void lookAt(QWidget& w) {
 // awaits: the title picture, a missing bitmap, the year's reports.
 void answerTheRest(Player& player) {
     player.whenever("error", [](QWidget& w) { click(w, QStringLiteral("OK")); });
-    player.whenever("picture", [](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton); });
+    player.whenever("picture", [](QWidget& w) {
+        testing::saveScreenshot(w, QStringLiteral("game-picture"));
+        QTest::mouseClick(&w, Qt::LeftButton);
+    });
     for (const char* report :
          {"BILANZ1", "BILANZ2", "BILANZ3", "BILANZ4", "INFORMATION", "HEIRAT", "BILANZ5"})
         player.whenever(report, [](QWidget& w) {
