@@ -6,9 +6,12 @@
 #include "sim/Random.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -167,6 +170,31 @@ TEST(DesktopGame, CloseBoxAsksWhileTheGameIsUnsaved) {
               })
         .then("question", [](QWidget& w) { click(w, QStringLiteral("OK")); });
     EXPECT_EQ(play(player), 0);
+}
+
+TEST(DesktopGame, EndRightAfterSavingAsksNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Player player;
+    answerTheRest(player);
+    player.then("MARVOLA", [](QWidget& w) { testing::chooseMenu(asDialog(w), 101); })
+        .then("textInput", [](QWidget& w) { enterName(w, "Quintus"); })
+        .then("ANFANG", [](QWidget& w) { testing::pressDefault(w); })
+        .then("MARVOLA", [](QWidget& w) { testing::chooseMenu(asDialog(w), 104); })
+        .then("fileChoice",
+              [](QWidget& w) {
+                  auto* edit = w.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                  ASSERT_NE(edit, nullptr);
+                  EXPECT_EQ(edit->text(), QStringLiteral("Quintus.sav"));
+                  static_cast<QDialog&>(w).accept();
+              })
+        .then("MARVOLA", [](QWidget& w) { testing::chooseMenu(asDialog(w), 102); });
+    EXPECT_EQ(play(player), 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Quintus.sav"))));
+    EXPECT_EQ(std::count(player.seen().begin(), player.seen().end(), "question"), 0);
+    QDir::setCurrent(before);
 }
 
 } // namespace
