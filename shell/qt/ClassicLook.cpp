@@ -1,0 +1,38 @@
+#include "shell/qt/ClassicLook.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace marvola::qt {
+
+void applyClassicLook(QApplication& app) {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        app.setStyle(style);
+
+    const QColor grey(192, 192, 192);
+    const QColor shadow(128, 128, 128);
+    QPalette p;
+    p.setColor(QPalette::Window, grey);
+    p.setColor(QPalette::Button, grey);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, grey);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    p.setColor(QPalette::Mid, shadow);
+    p.setColor(QPalette::Dark, shadow);
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, shadow);
+    p.setColor(QPalette::Disabled, QPalette::Base, grey);
+    app.setPalette(p);
+}
+
+} // namespace marvola::qt

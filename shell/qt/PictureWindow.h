@@ -1,0 +1,30 @@
+#pragma once
+#include "shell/ui/Picture.h"
+
+#include <QDialog>
+#include <QImage>
+
+namespace marvola::qt {
+
+// A picture at its own size in a window of fixed size, without scroll bars: a
+// larger picture is cut at the right and bottom. A click into it, or closing it,
+// ends it. While minimised the window shows a shrunken copy as its icon.
+class PictureWindow : public QDialog {
+  public:
+    PictureWindow(const ui::PictureView& view, QWidget* parent);
+
+    const QImage& image() const { return image_; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+
+  private:
+    QImage image_;
+    bool framed_;
+};
+
+// The picture as an image; a display of two colours shows it inverted.
+QImage toImage(const ui::Picture& picture, bool monochrome);
+
+} // namespace marvola::qt

@@ -1,0 +1,61 @@
+#pragma once
+#include "shell/qt/DialogUnits.h"
+#include "shell/ui/DialogWindow.h"
+
+#include <QDialog>
+#include <vector>
+
+class QMenuBar;
+class QFrame;
+
+namespace marvola::qt {
+
+// The one window for every dialog template: a widget at each control's
+// rectangle, the menu bar when the template has a menu. It only shows the live
+// model of the dialog and hands it the player's input; after every event it
+// takes all texts, marks and enabled states back from the model, and it ends
+// once the model has ended.
+class TemplateDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // Without a parent the window is a main window of its own: a task bar entry,
+    // a minimise box.
+    TemplateDialog(ui::DialogWindow& model, const QFont& font, QWidget* parent);
+
+    ui::DialogWindow& model() { return model_; }
+    const DialogUnits& units() const { return units_; }
+    // The widget of the model's control at index i.
+    QWidget* controlWidget(std::size_t i) const { return widgets_[i]; }
+    // The area the controls are placed on (below the menu bar, if any).
+    QWidget* canvas() const;
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    // Takes every control's text, mark and enabled state from the model.
+    void sync();
+
+    // Hiding a dialog ends its exec(); a window the services hide for a while
+    // (the main window during the year end) must be run again once shown.
+    void setHiddenForAWhile(bool hidden);
+    bool takeWasHidden();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QWidget* makeControl(const ui::ControlState& control, QWidget* canvas);
+    void buildMenuBar();
+    void clicked(int id);
+    void edited(std::size_t index, const QString& text);
+    void closeRequested();
+    void afterEvent();
+
+    ui::DialogWindow& model_;
+    DialogUnits units_;
+    QFrame* canvas_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<QWidget*> widgets_;
+    bool wasHidden_ = false;
+};
+
+} // namespace marvola::qt

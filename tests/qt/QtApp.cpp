@@ -1,0 +1,48 @@
+// One application object for the whole test program, on the offscreen platform,
+// with the look the program itself uses.
+#include "shell/qt/ClassicLook.h"
+#include "shell/qt/IconStore.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The offscreen platform warns about window hints it cannot pass on; the
+// warnings say nothing about the program.
+QtMessageHandler standardHandler = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("propagateSizeHints")))
+        return;
+    if (standardHandler != nullptr)
+        standardHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+class QtApp : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        standardHandler = qInstallMessageHandler(quietOffscreen);
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setWindowIcon(marvola::qt::applicationIcon());
+        marvola::qt::applyClassicLook(*app_);
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[16] = "test_qt";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kQtApp =
+    ::testing::AddGlobalTestEnvironment(new QtApp);
+
+} // namespace

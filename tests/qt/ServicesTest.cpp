@@ -1,0 +1,186 @@
+// The dialog services other than the template windows, each driven as the
+// player drives it.
+#include "QtTestSupport.h"
+#include "shell/qt/NameEntryDialog.h"
+#include "shell/qt/PictureWindow.h"
+#include "shell/qt/QtServices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace marvola::qt {
+namespace {
+
+using testing::Player;
+
+void click(QWidget& window, const QString& text) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->text() == text) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+// Typing as a keyboard does it, also characters beyond the test tool's keys.
+void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+class Services : public ::testing::Test {
+  protected:
+    QtServices services{QApplication::font()};
+    Player player;
+};
+
+TEST_F(Services, TextInputOkTakesTheTextAndCancelLeavesTheBuffer) {
+    std::string buffer = "Titus";
+    player
+        .then("textInput",
+              [](QWidget& w) {
+                  auto& entry = static_cast<NameEntryDialog&>(w);
+                  EXPECT_EQ(entry.edit()->text(), QStringLiteral("Titus"));
+                  entry.edit()->clear();
+                  // Eleven characters at most, and only those the saved game can hold.
+                  typeText(entry.edit(), QString::fromUtf8("Ōtto Müller-Lüdenscheid"));
+                  EXPECT_EQ(entry.edit()->text(), QString::fromUtf8("tto Müller-"));
+                  click(w, QStringLiteral("OK"));
+              })
+        .then("textInput",
+              [](QWidget& w) {
+                  QTest::keyClicks(static_cast<NameEntryDialog&>(w).edit(), QStringLiteral("xy"));
+                  click(w, QStringLiteral("Abbrechen"));
+              })
+        .then("textInput", [](QWidget& w) { w.close(); });
+    player.start();
+    EXPECT_EQ(services.textInput("Marvola - Namenseingabe", "Wie?", buffer, 11), ui::kOk);
+    EXPECT_EQ(buffer, "tto Müller-");
+    EXPECT_EQ(services.textInput("Marvola - Namenseingabe", "Wie?", buffer, 11), ui::kCancel);
+    EXPECT_EQ(services.textInput("Marvola - Namenseingabe", "Wie?", buffer, 11), ui::kCancel);
+    EXPECT_EQ(buffer, "tto Müller-");
+}
+
+TEST_F(Services, QuestionClosedOrEscapedMeansNo) {
+    player.then("question", [](QWidget& w) { w.close(); })
+        .then("question", [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); })
+        .then("question", [](QWidget& w) { click(w, QStringLiteral("OK")); })
+        .then("error", [](QWidget& w) {
+            EXPECT_EQ(static_cast<QMessageBox&>(w).text(), QStringLiteral("a\nb"));
+            click(w, QStringLiteral("OK"));
+        });
+    player.start();
+    EXPECT_EQ(services.question("Wirklich?", "Marvola"), ui::kCancel);
+    EXPECT_EQ(services.question("Wirklich?", "Marvola"), ui::kCancel);
+    EXPECT_EQ(services.question("Wirklich?", "Marvola"), ui::kOk);
+    services.error("a\r\nb", "bild ");
+    EXPECT_TRUE(player.finished());
+}
+
+TEST_F(Services, FileChoiceAddsTheExtensionAndCancelReturnsAnotherCode) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile existing(dir.filePath(QStringLiteral("alt.sav")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    auto typeAndAccept = [](const char* name) {
+        return [name](QWidget& w) {
+            auto& dialog = static_cast<QFileDialog&>(w);
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QString::fromUtf8(name));
+            static_cast<QDialog&>(dialog).accept();
+        };
+    };
+    player
+        .then("fileChoice",
+              [](QWidget& w) {
+                  auto* edit = w.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                  ASSERT_NE(edit, nullptr);
+                  // The proposed name, with the player's name made a plain file name.
+                  EXPECT_EQ(edit->text(), QStringLiteral("Gaius_I.sav"));
+                  static_cast<QDialog&>(w).accept();
+              })
+        .then("fileChoice", typeAndAccept("neu"))
+        .then("fileChoice", typeAndAccept("alt"))
+        .then("fileChoice", [](QWidget& w) { static_cast<QFileDialog&>(w).reject(); });
+    player.start();
+
+    std::string path = "Gaius/I.sav";
+    EXPECT_EQ(services.fileChoice(ui::FileMode::Save, "Speichern", path), ui::kOk);
+    EXPECT_EQ(QString::fromStdString(path), dir.filePath(QStringLiteral("Gaius_I.sav")));
+    path = "Gaius.sav";
+    EXPECT_EQ(services.fileChoice(ui::FileMode::Save, "Speichern", path), ui::kOk);
+    EXPECT_EQ(QString::fromStdString(path), dir.filePath(QStringLiteral("neu.sav")));
+    path = "*.sav";
+    EXPECT_EQ(services.fileChoice(ui::FileMode::Open, "Laden", path), ui::kOk);
+    EXPECT_EQ(QString::fromStdString(path), dir.filePath(QStringLiteral("alt.sav")));
+    path = "*.sav";
+    EXPECT_NE(services.fileChoice(ui::FileMode::Open, "Laden", path), ui::kOk);
+    EXPECT_EQ(path, "*.sav");
+    QDir::setCurrent(before);
+}
+
+TEST(PictureWindow, FixedSizePictureAtTheTopLeftCutAtTheEdges) {
+    ui::Picture picture;
+    picture.width = 30;
+    picture.height = 300;
+    picture.pixels.assign(30 * 300, 0x000080);
+    picture.pixels[0] = 0xFF0000;
+    const ui::PictureView view{"bild ", 100, 50, false, &picture};
+    PictureWindow window(view, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.size(), QSize(100, 50));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const QImage shown = window.grab().toImage();
+    // Inside the thin border of a window without a title bar.
+    EXPECT_EQ(QColor(shown.pixel(1, 1)), QColor(0xFF, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(Qt::black));
+    EXPECT_EQ(QColor(shown.pixel(31, 10)), QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(QColor(shown.pixel(10, 40)), QColor(0, 0, 0x80));
+    EXPECT_FALSE(window.windowIcon().isNull());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST(PictureWindow, APictureTooShortForItsSizeShowsAnEmptyWindow) {
+    ui::Picture broken;
+    broken.width = 10;
+    broken.height = 10;
+    broken.pixels.assign(5, 0xFFFFFF);
+    EXPECT_TRUE(toImage(broken, false).isNull());
+    ui::Picture one{1, 1, {0x102030}};
+    EXPECT_EQ(QColor(toImage(one, true).pixel(0, 0)), QColor(0xEF, 0xDF, 0xCF));
+}
+
+TEST(PictureWindow, ClosingItEndsItAndNoPictureIsAnEmptyWindow) {
+    QtServices services(QApplication::font());
+    Player player;
+    player.then("picture", [](QWidget& w) {
+        EXPECT_EQ(w.size(), QSize(627, 384));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("bild1 "));
+        w.close();
+    });
+    player.start();
+    services.showPicture({"bild1 ", 627, 384, true, nullptr});
+    EXPECT_TRUE(player.finished());
+}
+
+} // namespace
+} // namespace marvola::qt
