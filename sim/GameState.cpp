@@ -25,6 +25,10 @@ int32_t GameState::tradeShipsTotal() const {
 }
 
 std::string GameState::yearLabel() const {
+    return yearLabelOf(year, afterChrist);
+}
+
+std::string yearLabelOf(int16_t year, bool afterChrist) {
     return fmt::format("{}{}", year, afterChrist ? " n.Chr " : " v.Chr ");
 }
 

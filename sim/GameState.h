@@ -92,4 +92,7 @@ struct GameState {
     std::string yearLabel() const;
 };
 
+// The label of any year, as `GameState::yearLabel` gives it for the current one.
+std::string yearLabelOf(int16_t year, bool afterChrist);
+
 } // namespace marvola

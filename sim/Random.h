@@ -42,6 +42,8 @@ class Random {
     uint32_t state() const { return state_; }
 
     void setClock(const Clock& clock) { clock_ = &clock; }
+    const Clock& clock() const { return *clock_; }
+    DrawOverride* drawOverride() const { return override_; }
     void setOverride(DrawOverride* source) { override_ = source; }
 
   private:

@@ -1,1 +1,92 @@
-int main() { return 0; }
+#include "shell/script/ScriptDriver.h"
+#include "sim/Random.h"
+
+#if MARVOLA_HAVE_TUI
+#include "shell/tui/TuiMain.h"
+#endif
+#if MARVOLA_HAVE_QT
+#include "shell/qt/QtMain.h"
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+const char* kUsage = "Usage: marvola [--gui | --tui | --script | --help | --version]\n"
+                     "\n"
+                     "An economic and career game in the Roman Republic.\n"
+                     "\n"
+                     "  --gui      play in a desktop window (Qt)\n"
+                     "  --tui      play in this terminal\n"
+                     "  --script   headless: read commands from standard input and write\n"
+                     "             one JSON line per window to standard output\n"
+                     "  --help     show this text\n"
+                     "  --version  show the version\n"
+                     "\n"
+                     "Without an option the desktop window opens when a display is\n"
+                     "available, the terminal game otherwise.\n";
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+}
+
+int unavailable(const char* what) {
+    std::fprintf(stderr, "marvola: this build has no %s front end; try --script\n", what);
+    return 1;
+}
+
+int runGui([[maybe_unused]] int argc, [[maybe_unused]] char** argv,
+           [[maybe_unused]] marvola::Random& random) {
+#if MARVOLA_HAVE_QT
+    return marvola::qt::runDesktop(argc, argv, random);
+#else
+    return unavailable("desktop");
+#endif
+}
+
+int runTui([[maybe_unused]] marvola::Random& random) {
+#if MARVOLA_HAVE_TUI
+    return marvola::tui::runTerminal(random);
+#else
+    return unavailable("terminal");
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    marvola::Random& random = marvola::gameRandom();
+    random.seedFromClock();
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (argc > 2) {
+        std::fprintf(stderr, "marvola: too many arguments\n%s", kUsage);
+        return 2;
+    }
+    if (option == "--help" || option == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (option == "--version") {
+        std::printf("marvola %s\n", MARVOLA_VERSION);
+        return 0;
+    }
+    if (option == "--script") {
+        std::ios::sync_with_stdio(false);
+        return marvola::script::runScript(std::cin, std::cout, random);
+    }
+    if (option == "--gui")
+        return runGui(argc, argv, random);
+    if (option == "--tui")
+        return runTui(random);
+    if (!option.empty()) {
+        std::fprintf(stderr, "marvola: unknown option %s\n%s", argv[1], kUsage);
+        return 2;
+    }
+    return displayAvailable() ? runGui(argc, argv, random) : runTui(random);
+}

@@ -1,0 +1,334 @@
+#include "shell/script/ScriptServices.h"
+
+#include "resources/Templates.h"
+#include "shell/MainWindow.h"
+#include "shell/script/ServiceWindows.h"
+#include "shell/script/StateJson.h"
+#include "shell/ui/Template.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace marvola::script {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int32_t kLastHundredth = 8639999;
+
+const char* kindName(ui::ControlKind k) {
+    switch (k) {
+    case ui::ControlKind::Button:
+        return "button";
+    case ui::ControlKind::Radio:
+        return "radio";
+    case ui::ControlKind::Edit:
+        return "edit";
+    case ui::ControlKind::Text:
+        return "text";
+    case ui::ControlKind::Group:
+        return "group";
+    case ui::ControlKind::Icon:
+        return "icon";
+    case ui::ControlKind::Frame:
+        return "frame";
+    }
+    return "text";
+}
+
+bool parseInt(std::string_view s, int64_t& out) {
+    if (s.empty())
+        return false;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+// A service window: every button ends it with its own id.
+class ServiceDialog final : public ui::Dialog {
+  public:
+    explicit ServiceDialog(std::string name) : Dialog(std::move(name)) {
+        endsWith(1);
+        endsWith(2);
+    }
+};
+
+// A name without an extension gets ".sav".
+std::string withSaveExtension(const std::string& name) {
+    std::filesystem::path p(name);
+    if (!p.has_extension())
+        p += ".sav";
+    return p.string();
+}
+
+} // namespace
+
+ScriptServices::ScriptServices(std::istream& in, std::ostream& out, Random& random)
+    : in_(in), out_(out), random_(random), originalClock_(random.clock()),
+      draws_([this](const std::string& message) {
+          writeLine(Json{{"error", message}}.dump());
+      }) {
+    random_.setOverride(&draws_);
+}
+
+// The generator outlives the driver; it must not keep pointing into it.
+ScriptServices::~ScriptServices() {
+    random_.setOverride(nullptr);
+    random_.setClock(originalClock_);
+}
+
+void ScriptServices::writeLine(const std::string& json) {
+    out_ << json << '\n';
+    out_.flush();
+}
+
+int ScriptServices::run(ui::DialogWindow& window, std::string name, int editCapacity,
+                        bool isPicture) {
+    frames_.push_back(Frame{&window, std::move(name), editCapacity, isPicture});
+    struct Pop {
+        std::vector<Frame>& frames;
+        ~Pop() { frames.pop_back(); }
+    } pop{frames_};
+    bool waiting = false; // the snapshot of this wait is written
+    while (!window.ended()) {
+        if (!waiting)
+            writeSnapshot();
+        std::string line;
+        if (!std::getline(in_, line))
+            throw InputEnded{};
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        waiting = !handle(line);
+    }
+    return window.endCode();
+}
+
+int ScriptServices::runModal(ui::Dialog& dialog) {
+    const ui::DialogTemplate* tpl = resources::findTemplate(dialog.templateName());
+    if (tpl == nullptr) {
+        writeLine(Json{{"error", "no dialog template " + dialog.templateName()}}.dump());
+        return ui::kClosedByWindow;
+    }
+    ui::DialogWindow window(*tpl, dialog);
+    window.open();
+    return run(window, std::string(tpl->name));
+}
+
+int ScriptServices::question(std::string_view text, std::string_view caption) {
+    const auto tpl = withCaption(messageBoxTemplate(), caption);
+    ServiceDialog dialog("MESSAGEBOX");
+    ui::DialogWindow window(tpl, dialog);
+    window.setText(0, text);
+    return run(window, "MESSAGEBOX") == ui::kOk ? ui::kOk : ui::kCancel;
+}
+
+void ScriptServices::error(std::string_view text, std::string_view caption) {
+    const auto tpl = withCaption(errorBoxTemplate(), caption);
+    ServiceDialog dialog("ERRORBOX");
+    ui::DialogWindow window(tpl, dialog);
+    window.setText(0, text);
+    run(window, "ERRORBOX");
+}
+
+int ScriptServices::textInput(std::string_view caption, std::string_view prompt,
+                              std::string& buffer, int maxChars) {
+    const auto tpl = withCaption(inputTemplate(), caption);
+    ServiceDialog dialog("INPUT");
+    ui::DialogWindow window(tpl, dialog);
+    window.setText(0, prompt);
+    window.type(100, buffer, maxChars);
+    const int code = run(window, "INPUT", maxChars);
+    if (code == ui::kOk)
+        buffer = window.text(100, maxChars);
+    return code == ui::kOk ? ui::kOk : ui::kCancel;
+}
+
+int ScriptServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
+    const bool open = mode == ui::FileMode::Open;
+    const auto tpl = withCaption(open ? openFileTemplate() : saveFileTemplate(), caption);
+    ServiceDialog dialog(std::string(tpl.name));
+    ui::DialogWindow window(tpl, dialog);
+    constexpr int kPathCapacity = 79; // an 80-byte path buffer
+    window.type(100, path, kPathCapacity);
+    const int code = run(window, std::string(tpl.name), kPathCapacity);
+    if (code != ui::kOk)
+        return ui::kCancel;
+    path = withSaveExtension(window.text(100, kPathCapacity));
+    return ui::kOk;
+}
+
+void ScriptServices::setMainWindowVisible(bool visible) {
+    mainHidden_ = !visible;
+}
+
+void ScriptServices::showPicture(const ui::PictureView& view) {
+    const auto tpl = withCaption(pictureTemplate(), view.caption);
+    ServiceDialog dialog("PICTURE");
+    ui::DialogWindow window(tpl, dialog);
+    if (view.picture != nullptr)
+        window.setText(0, std::to_string(view.picture->width) + "x" +
+                              std::to_string(view.picture->height));
+    run(window, "PICTURE", 0, true);
+}
+
+void ScriptServices::writeSnapshot() {
+    const Frame& top = frames_.back();
+    const ui::DialogWindow& w = *top.window;
+    Json controls = Json::array();
+    for (const auto& c : w.controls()) {
+        Json item;
+        item["id"] = c.tpl->id;
+        item["kind"] = top.isPicture ? "picture" : kindName(c.tpl->kind);
+        item["text"] = c.tpl->kind == ui::ControlKind::Icon ? std::string(c.tpl->text) : c.text;
+        if (c.tpl->kind == ui::ControlKind::Radio)
+            item["checked"] = c.checked;
+        if (!c.enabled)
+            item["enabled"] = false;
+        controls.push_back(std::move(item));
+    }
+    if (const auto* menu = w.menu())
+        for (const auto& popup : menu->popups)
+            for (const auto& entry : popup.items)
+                if (entry.id != 0)
+                    controls.push_back(
+                        Json{{"id", entry.id}, {"kind", "menu"}, {"text", entry.text}});
+    Json stack = Json::array();
+    for (std::size_t i = 0; i < frames_.size(); ++i)
+        if (!(mainHidden_ && frames_[i].name == "MARVOLA"))
+            stack.push_back(frames_[i].name);
+    Json snapshot;
+    snapshot["window"] = top.name;
+    snapshot["caption"] = std::string(w.tpl().caption);
+    snapshot["controls"] = std::move(controls);
+    snapshot["stack"] = std::move(stack);
+    writeLine(snapshot.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+bool ScriptServices::handle(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#')
+        return false;
+    const std::string body = line.substr(first);
+    const auto space = body.find(' ');
+    const std::string word = body.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : body.substr(space + 1);
+    Frame& top = frames_.back();
+    std::string error;
+    bool ok = false;
+    if (word == "click")
+        ok = click(top, rest, error);
+    else if (word == "type")
+        ok = type(top, rest, error);
+    else if (word == "close") {
+        top.window->close();
+        ok = true;
+    } else if (word == "state")
+        ok = state(error);
+    else if (word == "clock")
+        ok = clock(rest, error);
+    else if (word == "draw") {
+        std::istringstream words(rest);
+        std::vector<std::string> values;
+        for (std::string v; words >> v;)
+            values.push_back(v);
+        ok = draws_.enqueue(values, error);
+    } else
+        error = "unknown command: " + word;
+    if (!ok)
+        writeLine(Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return true;
+}
+
+bool ScriptServices::click(Frame& frame, const std::string& arg, std::string& error) {
+    int64_t id = 0;
+    if (!parseInt(arg, id)) {
+        error = "click: not a control id: " + arg;
+        return false;
+    }
+    ui::DialogWindow& w = *frame.window;
+    const int cid = static_cast<int>(id);
+    if (frame.isPicture) {
+        if (cid != 0) {
+            error = "click: no control " + arg;
+            return false;
+        }
+        w.end(ui::kOk);
+        return true;
+    }
+    if (id == static_cast<int64_t>(cid) && w.hasMenuCommand(cid)) {
+        w.click(cid);
+        return true;
+    }
+    const ui::ControlState* c = id == static_cast<int64_t>(cid) ? w.find(cid) : nullptr;
+    if (c == nullptr) {
+        error = "click: no control " + arg;
+        return false;
+    }
+    if (!ui::isClickable(c->tpl->kind)) {
+        error = "click: control " + arg + " is not a button or radio button";
+        return false;
+    }
+    if (!c->enabled) {
+        error = "click: control " + arg + " is disabled";
+        return false;
+    }
+    w.click(cid);
+    return true;
+}
+
+bool ScriptServices::type(Frame& frame, const std::string& rest, std::string& error) {
+    const auto space = rest.find(' ');
+    const std::string idText = rest.substr(0, space);
+    const std::string text = space == std::string::npos ? "" : rest.substr(space + 1);
+    int64_t id = 0;
+    if (!parseInt(idText, id)) {
+        error = "type: not a control id: " + idText;
+        return false;
+    }
+    ui::DialogWindow& w = *frame.window;
+    const int cid = static_cast<int>(id);
+    const ui::ControlState* c = id == static_cast<int64_t>(cid) ? w.find(cid) : nullptr;
+    if (c == nullptr || frame.isPicture) {
+        error = "type: no control " + idText;
+        return false;
+    }
+    if (c->tpl->kind != ui::ControlKind::Edit) {
+        error = "type: control " + idText + " is not an edit control";
+        return false;
+    }
+    if (!c->enabled) {
+        error = "type: control " + idText + " is disabled";
+        return false;
+    }
+    w.type(cid, text, frame.editCapacity);
+    return true;
+}
+
+bool ScriptServices::clock(const std::string& arg, std::string& error) {
+    int64_t t = 0;
+    if (!parseInt(arg, t) || t < 0 || t > kLastHundredth) {
+        error = "clock: not a time of day from 0 to 8639999: " + arg;
+        return false;
+    }
+    pinned_.set(static_cast<int32_t>(t));
+    random_.setClock(pinned_);
+    return true;
+}
+
+bool ScriptServices::state(std::string& error) {
+    for (const Frame& f : frames_)
+        if (auto* main = dynamic_cast<MainWindow*>(&f.window->dialog())) {
+            writeLine(Json{{"state", stateToJson(main->state())}}.dump(
+                -1, ' ', false, Json::error_handler_t::replace));
+            return true;
+        }
+    error = "state: no game is running yet";
+    return false;
+}
+
+} // namespace marvola::script

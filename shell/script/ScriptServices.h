@@ -1,0 +1,65 @@
+#pragma once
+#include "shell/script/DrawQueue.h"
+#include "shell/ui/DialogServices.h"
+#include "shell/ui/DialogWindow.h"
+#include "sim/Random.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace marvola::script {
+
+// Thrown when standard input ends: the program ends at once, from whatever
+// dialog it was waiting in.
+struct InputEnded {};
+
+// The headless front end: answers every dialog service from a command stream
+// and writes each window the program waits in as one JSON line.
+class ScriptServices final : public ui::DialogServices {
+  public:
+    ScriptServices(std::istream& in, std::ostream& out, Random& random);
+    ~ScriptServices() override;
+    ScriptServices(const ScriptServices&) = delete;
+    ScriptServices& operator=(const ScriptServices&) = delete;
+
+    int runModal(ui::Dialog& dialog) override;
+    int question(std::string_view text, std::string_view caption) override;
+    void error(std::string_view text, std::string_view caption) override;
+    int textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
+                  int maxChars) override;
+    int fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) override;
+    void setMainWindowVisible(bool visible) override;
+    void showPicture(const ui::PictureView& view) override;
+
+    void writeLine(const std::string& json);
+
+  private:
+    struct Frame {
+        ui::DialogWindow* window;
+        std::string name;
+        int editCapacity;
+        bool isPicture;
+    };
+
+    int run(ui::DialogWindow& window, std::string name, int editCapacity = 255,
+            bool isPicture = false);
+    void writeSnapshot();
+    // False for a line that holds no command.
+    bool handle(const std::string& line);
+    bool click(Frame& frame, const std::string& arg, std::string& error);
+    bool type(Frame& frame, const std::string& rest, std::string& error);
+    bool clock(const std::string& arg, std::string& error);
+    bool state(std::string& error);
+
+    std::istream& in_;
+    std::ostream& out_;
+    Random& random_;
+    const Clock& originalClock_;
+    PinnedClock pinned_{0};
+    DrawQueue draws_;
+    std::vector<Frame> frames_;
+    bool mainHidden_ = false;
+};
+
+} // namespace marvola::script

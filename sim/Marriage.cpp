@@ -1,0 +1,25 @@
+#include "sim/Marriage.h"
+
+#include "sim/Saturating.h"
+
+namespace marvola {
+
+MarriageReport arrangeMarriage(GameState& state, int outcome) {
+    switch (outcome) {
+    case 0:
+        state.nobleStanding += 5.0;
+        return {"Ihre Frau ist die Tochter eines reichen Patriziers. Ihr Ansehen steigt um 5%."};
+    case 1:
+        addTo(state.money, 3000000);
+        return {"Ihre Frau ist die Tochter eines reichen Patriziers. Sie bekommen 3000000 "
+                "Sesterzen Mitgift."};
+    case 2:
+        subtractFrom(state.money, 5000000);
+        return {"Ihre Frau stammt aus armen Verhältnissen. Um Sie zu heiraten zahlen Sie 5 Mio "
+                "Sesterzen and die Familie Ihrer Frau."};
+    default:
+        return {};
+    }
+}
+
+} // namespace marvola

@@ -1,0 +1,204 @@
+#include "ScriptRun.h"
+
+#include <gtest/gtest.h>
+
+namespace marvola::testing {
+namespace {
+
+using nlohmann::json;
+
+TEST(ScriptDriver, ProgramStartsAtTheMainWindowWithItsTemplateTexts) {
+    ScriptRun run({});
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 1u); // end of input: no exit line
+    const json& main = run.lines[0];
+    EXPECT_EQ(main["window"], "MARVOLA");
+    EXPECT_EQ(main["caption"], " --== Marvola ==-- ");
+    EXPECT_EQ(main["stack"], json::array({"MARVOLA"}));
+    EXPECT_EQ(textOf(main, 600), "Neues Spiel starten oder Spielstand laden !");
+    EXPECT_EQ(textOf(main, 601), " ");
+    EXPECT_EQ(textOf(main, 602), "0");
+    EXPECT_EQ(textOf(main, 102), "&Ende");
+    EXPECT_EQ(textOf(main, 3), "S&piel");
+}
+
+TEST(ScriptDriver, NewGameAsksForANameUntilOneIsGiven) {
+    ScriptRun run({"click 101", "click 2", "click 1", "type 100 Gaius Iulius Caesar", "click 1",
+                   "click 352", "state"});
+    const auto s = run.snapshots();
+    ASSERT_GE(s.size(), 6u);
+    EXPECT_EQ(s[1]["window"], "INPUT");
+    EXPECT_EQ(s[1]["caption"], "Marvola - Namenseingabe");
+    EXPECT_EQ(textOf(s[1], 0), "Wie wollen sie heißen?");
+    EXPECT_EQ(s[2]["window"], "INPUT");          // Cancel with an empty name asks again
+    EXPECT_EQ(s[3]["window"], "INPUT");          // and so does OK
+    EXPECT_EQ(textOf(s[4], 100), "Gaius Iuliu"); // cut to eleven characters
+    EXPECT_EQ(s[5]["window"], "ANFANG");
+    EXPECT_EQ(textOf(s[5], 353), "Gaius Iuliu");
+    EXPECT_EQ(run.state()["playerName"], "Gaius Iuliu");
+    EXPECT_EQ(run.state()["money"], 4000);
+    EXPECT_EQ(textOf(run.snapshots().back(), 600), " Römer Gaius Iuli"); // first ten
+}
+
+TEST(ScriptDriver, SecondNewGameOffersTheLastNameAndCancelKeepsIt) {
+    ScriptRun run(newGame("Marcus") +
+                  std::vector<std::string>{"click 101", "click 2", "click 352", "state"});
+    const auto s = run.snapshots();
+    EXPECT_EQ(textOf(s[5], 100), "Marcus");
+    EXPECT_EQ(run.state()["playerName"], "Marcus");
+}
+
+TEST(ScriptDriver, AWholeYearEndReadFromTheSnapshots) {
+    // Event 9 (the special tax), no slaves lost, no wedding: every other report
+    // of the year is pinned by the state of a new game.
+    ScriptRun run(newGame("Gaius") + std::vector<std::string>{"clock 100", "draw 9 0", "click 999",
+                                                              "click 800", "click 309",
+                                                              "click 1304", "state"});
+    const json event = run.window("BILANZ1");
+    EXPECT_EQ(event["window"], "BILANZ1");
+    EXPECT_EQ(event["caption"], "Bilanz");
+    EXPECT_EQ(event["stack"], json::array({"BILANZ1"})); // the main window is hidden
+    EXPECT_EQ(textOf(event, 801), "2000 Sesterzen Sondersteuer werden vom Senat gefordert.");
+    EXPECT_EQ(textOf(event, 802), "0.0000");
+    EXPECT_EQ(textOf(event, 803), "0.0000");
+    EXPECT_EQ(textOf(event, 804), "400");
+    const json harvest = run.window("BILANZ2");
+    EXPECT_EQ(harvest["window"], "BILANZ2");
+    EXPECT_EQ(harvest["caption"], "Ergebnis des Handelns");
+    EXPECT_EQ(textOf(harvest, 300), "0");
+    for (int id = 301; id <= 308; ++id)
+        EXPECT_EQ(textOf(harvest, id), "0") << id;
+    const json chronicle = run.window("BILANZ5");
+    EXPECT_EQ(chronicle["window"], "BILANZ5");
+    EXPECT_EQ(textOf(chronicle, 1300), "201 v.Chr ");
+    EXPECT_EQ(textOf(chronicle, 1301), "Rom führt Krieg gegen Karthago.");
+    EXPECT_EQ(textOf(chronicle, 1303), "");
+    EXPECT_EQ(run.window("BILANZ3"), nullptr); // nothing went to war
+    EXPECT_EQ(run.window("BILANZ4"), nullptr);
+    const json main = run.window("MARVOLA", 4); // start, new game, clock, draw, year
+    EXPECT_EQ(main["window"], "MARVOLA");
+    EXPECT_EQ(textOf(main, 601), "201 v.Chr ");
+    EXPECT_EQ(textOf(main, 602), "1600");
+    const json state = run.state();
+    EXPECT_EQ(state["money"], 1600);
+    EXPECT_EQ(state["year"], 201);
+    EXPECT_EQ(state["enemyName"], "Karthago.");
+    EXPECT_EQ(state["pricesStale"], true);
+    EXPECT_EQ(state["prices"], nullptr);
+}
+
+TEST(ScriptDriver, PinnedClockRepeatsTheYear) {
+    const auto commands =
+        newGame("Gaius") + std::vector<std::string>{"clock 123456", "click 999",  "click 800",
+                                                    "click 309",    "click 1304", "state"};
+    ScriptRun first(commands);
+    ScriptRun second(commands);
+    EXPECT_EQ(first.lines, second.lines);
+}
+
+TEST(ScriptDriver, FailedCommandsReportAnErrorChangeNothingAndRepeatTheSnapshot) {
+    const std::vector<std::string> bad{
+        "jump",     "click 4711",    "click -1", "click 602", "type 602 x", "type 100 x",
+        "clock -1", "clock 8640000", "clock x",  "draw x",    "draw",       "click",
+    };
+    ScriptRun run(bad + std::vector<std::string>{"state"});
+    EXPECT_EQ(run.errors().size(), bad.size());
+    // Every error line is followed by the same snapshot again.
+    for (std::size_t i = 0; i + 1 < run.lines.size(); ++i)
+        if (run.lines[i].contains("error")) {
+            EXPECT_EQ(run.lines[i + 1], run.lines[0]);
+        }
+    EXPECT_EQ(run.state()["gameDirty"], false);
+    EXPECT_EQ(run.state()["playerName"], "");
+}
+
+TEST(ScriptDriver, CommentsAndBlankLinesAreIgnored) {
+    ScriptRun run({"# a comment", "", "   ", "state"});
+    EXPECT_TRUE(run.errors().empty());
+    EXPECT_EQ(run.lines.size(), 3u); // snapshot, state, snapshot: ignored lines wait on
+}
+
+TEST(ScriptDriver, ADrawOfTheWrongKindIsReportedAndTheGeneratorAnswers) {
+    ScriptRun run({"draw 0.5 3", "click 999", "click 800", "state"});
+    const auto errors = run.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("0.5"), std::string::npos);
+    // The rest of the queue was dropped: the slave loss was the generator's.
+    EXPECT_EQ(run.window("BILANZ1")["window"], "BILANZ1");
+}
+
+TEST(ScriptDriver, EndAsksWhileTheGameIsUnsaved) {
+    ScriptRun run(newGame("Gaius") +
+                  std::vector<std::string>{"click 102", "click 2", "click 102", "click 1"});
+    const auto s = run.snapshots();
+    EXPECT_EQ(s[5]["window"], "MESSAGEBOX");
+    EXPECT_EQ(s[5]["caption"], "Marvola");
+    EXPECT_EQ(textOf(s[5], 0),
+              "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!");
+    EXPECT_EQ(s[5]["stack"], json::array({"MARVOLA", "MESSAGEBOX"}));
+    EXPECT_EQ(s[6]["window"], "MARVOLA"); // Cancel: the game goes on
+    EXPECT_EQ(run.last(), json({{"exit", 0}}));
+}
+
+TEST(ScriptDriver, ClosingTheMainWindowAsksOnlyWhileUnsaved) {
+    ScriptRun clean({"close"});
+    EXPECT_EQ(clean.last(), json({{"exit", 0}}));
+    EXPECT_EQ(clean.lines.size(), 2u);
+
+    ScriptRun dirty(newGame("Gaius") +
+                    std::vector<std::string>{"close", "close", "close", "click 1"});
+    const auto s = dirty.snapshots();
+    EXPECT_EQ(s[5]["window"], "MESSAGEBOX");
+    EXPECT_EQ(s[6]["window"], "MARVOLA"); // closing the question box is Cancel
+    EXPECT_EQ(dirty.last(), json({{"exit", 0}}));
+}
+
+TEST(ScriptDriver, InformationDialogs) {
+    ScriptRun run({"click 1", "click 1", "click 3", "close"});
+    const auto s = run.snapshots();
+    EXPECT_EQ(s[1]["window"], "ABOUT");
+    EXPECT_EQ(s[1]["caption"], "Info - Version 0.9");
+    EXPECT_EQ(s[2]["window"], "MARVOLA");
+    EXPECT_EQ(s[3]["window"], "SPIELER");
+    EXPECT_EQ(s[3]["caption"], "Infos zum Spiel");
+}
+
+} // namespace
+} // namespace marvola::testing
+
+namespace marvola::testing {
+namespace {
+
+// Clicks through one year end whatever reports it shows, by pressing the one
+// button each report has.
+std::vector<std::string> yearEnd() {
+    return {"click 999", "click 800", "click 309", "click 1304", "click 1304"};
+}
+
+TEST(ScriptDriver, TheFirstWeddingFallsBetween174And170) {
+    std::vector<std::string> commands = newGame("Gaius");
+    for (int year = 202; year > 168; --year)
+        commands = commands + yearEnd();
+    ScriptRun run(commands);
+    EXPECT_TRUE(run.errors().size() > 0); // surplus clicks in years without a wedding
+    int weddings = 0;
+    std::string yearAfterWedding;
+    for (std::size_t i = 0; i < run.lines.size(); ++i)
+        if (run.lines[i].value("window", "") == "HEIRAT") {
+            ++weddings;
+            EXPECT_EQ(run.lines[i]["caption"], "");
+            for (std::size_t j = i; j < run.lines.size(); ++j)
+                if (run.lines[j].value("window", "") == "BILANZ5") {
+                    yearAfterWedding = textOf(run.lines[j], 1300);
+                    break;
+                }
+            while (i + 1 < run.lines.size() && run.lines[i + 1].value("window", "") == "HEIRAT")
+                ++i;
+        }
+    EXPECT_EQ(weddings, 1);
+    EXPECT_TRUE(yearAfterWedding >= "170 v.Chr " && yearAfterWedding <= "174 v.Chr ")
+        << yearAfterWedding;
+}
+
+} // namespace
+} // namespace marvola::testing
