@@ -152,7 +152,7 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
         }
         if (state.widgets != nullptr)
             if (auto it = state.widgets->find(i); it != state.widgets->end()) {
-                ui::CellRect inner{r.row + 1, r.col + 1, r.cols - 2, r.rows - 2};
+                const ui::CellRect inner{r.col + 1, r.row + 1, r.cols - 2, r.rows - 2};
                 it->second->draw(win, inner, focused);
             }
     }

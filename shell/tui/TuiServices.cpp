@@ -53,8 +53,16 @@ void TuiServices::drawAll() {
                 rows = std::max(rows, layer->geometry().rows);
                 cols = std::max(cols, layer->geometry().cols);
             }
-        const std::string text = fmt::format(
-            "Bitte vergrößern Sie das Fenster auf mindestens {} x {} Zeichen.", cols, rows);
+        // The longest wording that fits on one line.
+        std::string text;
+        for (const char* form :
+             {"Bitte vergrößern Sie das Fenster auf mindestens {} x {} Zeichen.",
+              "Fenster zu klein: bitte auf {} x {} vergrößern", "Bitte {} x {} Zeichen"}) {
+            text = fmt::format(fmt::runtime(form), cols, rows);
+            if (static_cast<int>(ui::utf8Length(text)) <= COLS)
+                break;
+        }
+        text = ui::utf8Prefix(text, static_cast<std::size_t>(std::max(0, COLS)));
         wbkgdset(stdscr, ' ' | attrFor(Role::Warning));
         werase(stdscr);
         wattrset(stdscr, static_cast<int>(attrFor(Role::Warning)));
