@@ -1,5 +1,9 @@
 #include "shell/MainWindow.h"
 
+#include "persist/Cp1252.h"
+#include "persist/FileNames.h"
+#include "persist/Messages.h"
+#include "persist/SavedGame.h"
 #include "shell/ReportDialog.h"
 #include "shell/YearEndReports.h"
 #include "shell/ui/Utf8.h"
@@ -12,6 +16,9 @@ namespace marvola {
 namespace {
 
 constexpr int kNameCapacity = 11;
+constexpr std::string_view kNameNotStorable =
+    "Dieser Name enthält Zeichen, die sich nicht speichern lassen.";
+constexpr std::string_view kFileCaption = "Marvola";
 
 std::string num(int32_t n) {
     return fmt::format("{}", n);
@@ -28,6 +35,8 @@ MainWindow::MainWindow(ui::DialogServices& services, Random& random)
     : Dialog("MARVOLA"), services_(services), random_(random) {
     on(101, [this](ui::DialogView&) { newGame(); });
     on(102, [this](ui::DialogView& view) { endProgram(view); });
+    on(103, [this](ui::DialogView&) { loadGame(); });
+    on(104, [this](ui::DialogView&) { saveGame(); });
     on(1, [this](ui::DialogView&) { showInfo("ABOUT"); });
     on(3, [this](ui::DialogView&) { showInfo("SPIELER"); });
     on(999, [this](ui::DialogView&) { endOfYear(); });
@@ -52,14 +61,49 @@ void MainWindow::refreshMainWindow() {
 }
 
 void MainWindow::newGame() {
-    do {
+    // A name the saved game's code page cannot hold would not survive a save.
+    for (;;) {
         services_.textInput("Marvola - Namenseingabe", "Wie wollen sie heißen?", nameBuffer_,
                             kNameCapacity);
-    } while (nameBuffer_.empty());
+        if (nameBuffer_.empty())
+            continue;
+        if (persist::isCp1252Representable(nameBuffer_))
+            break;
+        services_.error(kNameNotStorable, "Marvola - Namenseingabe");
+    }
     ReportDialog intro("ANFANG", {{353, nameBuffer_}}, 352);
     services_.runModal(intro);
     state_.resetForNewGame(nameBuffer_);
     refreshMainWindow();
+}
+
+void MainWindow::loadGame() {
+    std::string path = "*.sav";
+    if (services_.fileChoice(ui::FileMode::Open, kFileCaption, path) == ui::kOk) {
+        switch (persist::loadGame(state_, path)) {
+        case persist::LoadResult::Loaded:
+            break;
+        case persist::LoadResult::CannotOpen:
+            services_.error(persist::kCannotOpenMessage, kFileCaption);
+            break;
+        case persist::LoadResult::NotASavedGame:
+            services_.error(persist::kNotASavedGameMessage, kFileCaption);
+            break;
+        }
+    }
+    refreshMainWindow();
+}
+
+// The game counts as saved only once the file is written: a cancelled or failed
+// save leaves it unsaved, so that "&Ende" still asks.
+void MainWindow::saveGame() {
+    std::string path = persist::proposedSaveName(state_.playerName);
+    if (services_.fileChoice(ui::FileMode::Save, kFileCaption, path) != ui::kOk)
+        return;
+    if (persist::saveGame(state_, path) == persist::SaveResult::Saved)
+        state_.gameDirty = false;
+    else
+        services_.error(persist::kSaveFailedMessage, kFileCaption);
 }
 
 void MainWindow::endProgram(ui::DialogView& view) {

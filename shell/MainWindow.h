@@ -24,6 +24,8 @@ class MainWindow final : public ui::Dialog {
 
   private:
     void newGame();
+    void loadGame();
+    void saveGame();
     void endProgram(ui::DialogView& view);
     void endOfYear();
     void showInfo(const char* templateName);

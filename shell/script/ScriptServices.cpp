@@ -1,5 +1,6 @@
 #include "shell/script/ScriptServices.h"
 
+#include "persist/FileNames.h"
 #include "resources/Templates.h"
 #include "shell/MainWindow.h"
 #include "shell/script/ServiceWindows.h"
@@ -9,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -57,14 +57,6 @@ class ServiceDialog final : public ui::Dialog {
         endsWith(2);
     }
 };
-
-// A name without an extension gets ".sav".
-std::string withSaveExtension(const std::string& name) {
-    std::filesystem::path p(name);
-    if (!p.has_extension())
-        p += ".sav";
-    return p.string();
-}
 
 } // namespace
 
@@ -153,12 +145,14 @@ int ScriptServices::fileChoice(ui::FileMode mode, std::string_view caption, std:
     const auto tpl = withCaption(open ? openFileTemplate() : saveFileTemplate(), caption);
     ServiceDialog dialog(std::string(tpl.name));
     ui::DialogWindow window(tpl, dialog);
-    constexpr int kPathCapacity = 79; // an 80-byte path buffer
+    // Room for any path the system allows: a path cut short would open or
+    // overwrite some other file.
+    constexpr int kPathCapacity = 4095;
     window.type(100, path, kPathCapacity);
     const int code = run(window, std::string(tpl.name), kPathCapacity);
     if (code != ui::kOk)
         return ui::kCancel;
-    path = withSaveExtension(window.text(100, kPathCapacity));
+    path = persist::withSavExtension(window.text(100, kPathCapacity));
     return ui::kOk;
 }
 

@@ -22,6 +22,17 @@ TEST(ScriptDriver, ProgramStartsAtTheMainWindowWithItsTemplateTexts) {
     EXPECT_EQ(textOf(main, 3), "S&piel");
 }
 
+TEST(ScriptDriver, TheTitlePictureComesFirstAndAClickClosesIt) {
+    ScriptRun run({"type 0 x", "click 1", "click 0"}, false);
+    const json& title = run.lines[0];
+    EXPECT_EQ(title["window"], "PICTURE");
+    EXPECT_EQ(title["caption"], "bild ");
+    EXPECT_EQ(title["controls"], json::parse(R"([{"id":0,"kind":"picture","text":"589x438"}])"));
+    EXPECT_EQ(title["stack"], json::array({"PICTURE"}));
+    EXPECT_EQ(run.errors().size(), 2u);
+    EXPECT_EQ(run.snapshots().back()["window"], "MARVOLA");
+}
+
 TEST(ScriptDriver, NewGameAsksForANameUntilOneIsGiven) {
     ScriptRun run({"click 101", "click 2", "click 1", "type 100 Gaius Iulius Caesar", "click 1",
                    "click 352", "state"});

@@ -21,8 +21,10 @@ struct ScriptRun {
     std::vector<nlohmann::json> lines;
     int status = -1;
 
-    explicit ScriptRun(const std::vector<std::string>& commands) {
-        std::string input;
+    // Unless told otherwise, the title picture is clicked away first and its
+    // snapshot left out, so that the lines start at the main window.
+    explicit ScriptRun(const std::vector<std::string>& commands, bool pastTitle = true) {
+        std::string input = pastTitle ? "click 0\n" : "";
         for (const auto& c : commands)
             input += c + "\n";
         std::istringstream in(input);
@@ -33,6 +35,8 @@ struct ScriptRun {
         std::istringstream written(out.str());
         for (std::string line; std::getline(written, line);)
             lines.push_back(nlohmann::json::parse(line));
+        if (pastTitle && !lines.empty())
+            lines.erase(lines.begin());
     }
 
     // The snapshots only, in order.

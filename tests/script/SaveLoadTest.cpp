@@ -1,0 +1,87 @@
+#include "ScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace marvola::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class SaveLoad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("marvola-saveload-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(SaveLoad, SavedGameLoadsBackAndEndAsksNothingAfterASave) {
+    ScriptRun saved(newGame("Gaius") + std::vector<std::string>{"click 104",
+                                                                "type 100 " + path("rom"),
+                                                                "click 1", "state", "click 102"});
+    const json saveBox = saved.window("SAVEFILE");
+    EXPECT_EQ(textOf(saveBox, 100), "Gaius.sav");
+    EXPECT_TRUE(fs::exists(path("rom.sav")));
+    EXPECT_EQ(saved.state()["gameDirty"], false);
+    EXPECT_EQ(saved.last(), json({{"exit", 0}})); // no question
+
+    ScriptRun loaded({"click 103", "type 100 " + path("rom.sav"), "click 1", "state"});
+    EXPECT_EQ(textOf(loaded.window("OPENFILE"), 100), "*.sav");
+    const json state = loaded.state();
+    EXPECT_EQ(state["playerName"], "Gaius");
+    EXPECT_EQ(state["money"], 4000);
+    EXPECT_EQ(state["land"], 100);
+    EXPECT_EQ(state["gameDirty"], true); // the refresh after loading
+    EXPECT_EQ(textOf(loaded.snapshots().back(), 600), " Römer Gaius");
+}
+
+TEST_F(SaveLoad, ACancelledOrFailedSaveLeavesTheGameUnsaved) {
+    ScriptRun run(newGame("Gaius") +
+                  std::vector<std::string>{"click 104", "click 2", "click 104",
+                                           "type 100 " + path("no/such/folder/rom"), "click 1",
+                                           "click 1", "click 102"});
+    const json box = run.window("ERRORBOX");
+    EXPECT_EQ(textOf(box, 0), "Der Spielstand konnte nicht gespeichert werden.");
+    EXPECT_EQ(run.snapshots().back()["window"], "MESSAGEBOX"); // "&Ende" still asks
+}
+
+TEST_F(SaveLoad, ADamagedOrMissingFileChangesNothing) {
+    std::ofstream(path("bad.sav"), std::ios::binary) << "0\r\n4000\r\nviel\r\n";
+    ScriptRun run(newGame("Gaius") +
+                  std::vector<std::string>{"click 103", "type 100 " + path("bad.sav"), "click 1",
+                                           "click 1", "click 103", "type 100 " + path("none"),
+                                           "click 1", "click 1", "state"});
+    EXPECT_EQ(textOf(run.window("ERRORBOX", 0), 0), "Die Datei ist kein gültiger Spielstand.");
+    EXPECT_EQ(textOf(run.window("ERRORBOX", 1), 0), "Die Datei kann nicht geöffnet werden.");
+    EXPECT_EQ(run.state()["playerName"], "Gaius");
+    EXPECT_EQ(run.state()["money"], 4000);
+}
+
+TEST_F(SaveLoad, TheProposedNameNeverLeavesTheFolder) {
+    ScriptRun run({"click 101", "type 100 ../a/b", "click 1", "click 352", "click 104"});
+    const std::string proposed = textOf(run.window("SAVEFILE"), 100);
+    EXPECT_EQ(proposed.find('/'), std::string::npos) << proposed;
+}
+
+TEST(NameEntry, ANameTheSavedGameCannotHoldIsAskedAgain) {
+    ScriptRun run({"click 101", "type 100 Łukasz", "click 1", "click 1", "type 100 Jürgen",
+                   "click 1", "click 352", "state"});
+    EXPECT_EQ(textOf(run.window("ERRORBOX"), 0),
+              "Dieser Name enthält Zeichen, die sich nicht speichern lassen.");
+    EXPECT_EQ(run.state()["playerName"], "Jürgen");
+}
+
+} // namespace
+} // namespace marvola::testing
