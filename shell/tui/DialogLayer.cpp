@@ -41,6 +41,12 @@ void DialogLayer::start() {
     focus_ = initialFocus(window_.controls());
     if (focus_ == kNoFocus && !widgets_.empty())
         focus_ = static_cast<int>(widgets_.begin()->first);
+    selectFocusedEdit();
+}
+
+void DialogLayer::selectFocusedEdit() {
+    if (auto it = edits_.find(static_cast<std::size_t>(focus_)); focus_ >= 0 && it != edits_.end())
+        it->second.selectAll();
 }
 
 void DialogLayer::attach(int screenRows, int screenCols) {
@@ -126,6 +132,7 @@ void DialogLayer::moveFocus(int step) {
         if (focusable(controls[static_cast<std::size_t>(i)]) ||
             widgets_.count(static_cast<std::size_t>(i)) != 0) {
             focus_ = i;
+            selectFocusedEdit();
             return;
         }
     }
@@ -164,8 +171,10 @@ bool DialogLayer::editKey(const Input& in) {
     }
     const int cursor = line.cursor();
     window_.type(control(focus_).tpl->id, line.text(), line.capacity());
-    sync();
-    line.moveTo(cursor);
+    if (line.text() != control(focus_).text) { // a handler or the limit changed it
+        sync();
+        line.moveTo(cursor);
+    }
     return true;
 }
 

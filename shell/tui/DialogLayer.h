@@ -55,6 +55,7 @@ class DialogLayer {
     }
     void press(int index);
     void moveFocus(int step);
+    void selectFocusedEdit();
     bool editKey(const Input& in);
     void arrow(int step, bool horizontal);
     void onClick(const Input& in);

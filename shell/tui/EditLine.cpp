@@ -19,6 +19,16 @@ void EditLine::set(std::string_view text) {
     if (size() > capacity_)
         chars_.resize(static_cast<std::size_t>(capacity_));
     cursor_ = size();
+    selected_ = false;
+}
+
+bool EditLine::dropSelection() {
+    if (!selected_)
+        return false;
+    selected_ = false;
+    chars_.clear();
+    cursor_ = 0;
+    return true;
 }
 
 std::string EditLine::text() const {
@@ -29,7 +39,10 @@ std::string EditLine::text() const {
 }
 
 bool EditLine::insert(std::string_view oneChar) {
-    if (size() >= capacity_ || oneChar.empty())
+    if (oneChar.empty())
+        return false;
+    dropSelection();
+    if (size() >= capacity_)
         return false;
     chars_.insert(chars_.begin() + cursor_, std::string(oneChar));
     ++cursor_;
@@ -37,27 +50,30 @@ bool EditLine::insert(std::string_view oneChar) {
 }
 
 void EditLine::backspace() {
-    if (cursor_ == 0)
+    if (dropSelection() || cursor_ == 0)
         return;
     chars_.erase(chars_.begin() + --cursor_);
 }
 
 void EditLine::erase() {
-    if (cursor_ < size())
+    if (!dropSelection() && cursor_ < size())
         chars_.erase(chars_.begin() + cursor_);
 }
 
 void EditLine::left() {
+    selected_ = false;
     if (cursor_ > 0)
         --cursor_;
 }
 
 void EditLine::right() {
+    selected_ = false;
     if (cursor_ < size())
         ++cursor_;
 }
 
 void EditLine::moveTo(int pos) {
+    selected_ = false;
     cursor_ = std::clamp(pos, 0, size());
 }
 

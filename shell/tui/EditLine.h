@@ -18,12 +18,23 @@ class EditLine {
     int cursor() const { return cursor_; }
     int capacity() const { return capacity_; }
 
+    // The whole text is selected, as when the field gets the focus: typing or
+    // deleting replaces it, moving the cursor drops the selection.
+    void selectAll() { selected_ = !chars_.empty(); }
+    bool selected() const { return selected_; }
+
     // Returns false when the field is full.
     bool insert(std::string_view oneChar);
     void backspace();
     void erase(); // the character under the cursor
-    void home() { cursor_ = 0; }
-    void end() { cursor_ = size(); }
+    void home() {
+        selected_ = false;
+        cursor_ = 0;
+    }
+    void end() {
+        selected_ = false;
+        cursor_ = size();
+    }
     void left();
     void right();
     void moveTo(int pos);
@@ -35,10 +46,13 @@ class EditLine {
     std::string visible(int first, int width) const;
 
   private:
+    bool dropSelection();
+
     std::vector<std::string> chars_;
     int cursor_ = 0;
     int capacity_;
     int scroll_ = 0;
+    bool selected_ = false;
 };
 
 // Splits a UTF-8 text into its characters.

@@ -37,6 +37,23 @@ TEST(EditLine, EditsByCharacterNotByte) {
     EXPECT_EQ(line.text(), "ausß");
 }
 
+TEST(EditLine, ASelectedTextIsReplacedByTypingAndKeptByMoving) {
+    EditLine line(20);
+    line.set("Spielstand.sav");
+    line.selectAll();
+    line.insert("r");
+    EXPECT_EQ(line.text(), "r");
+    line.set("Marcus");
+    line.selectAll();
+    line.backspace();
+    EXPECT_EQ(line.text(), "");
+    line.set("Marcus");
+    line.selectAll();
+    line.home();
+    line.insert("X");
+    EXPECT_EQ(line.text(), "XMarcus");
+}
+
 TEST(EditLine, KeepsToItsCapacity) {
     EditLine line(3);
     line.set("Äpfel");
