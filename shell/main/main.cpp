@@ -5,6 +5,7 @@
 #include "shell/tui/TuiMain.h"
 #endif
 #if MARVOLA_HAVE_QT
+#include "shell/qt/DisplayCheck.h"
 #include "shell/qt/QtMain.h"
 #endif
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -30,13 +32,20 @@ const char* kUsage = "Usage: marvola [--gui | --tui | --script | --help | --vers
                      "Without an option the desktop window opens when a display is\n"
                      "available, the terminal game otherwise.\n";
 
+// A display that is named but cannot be reached falls back to the terminal too.
 bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+    const bool named = (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+#if MARVOLA_HAVE_QT
+    std::string why;
+    return named && marvola::qt::displayAvailable(why);
+#else
+    return named;
+#endif
 }
 
-int unavailable(const char* what) {
+[[maybe_unused]] int unavailable(const char* what) {
     std::fprintf(stderr, "marvola: this build has no %s front end; try --script\n", what);
     return 1;
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <curses.h>
+
+namespace marvola::tui {
+
+// What a cell shows; each role is one colour pair (or, on a monochrome
+// terminal, one video attribute, so that the focus still shows).
+enum class Role {
+    Desktop,
+    Dialog,
+    Caption,
+    Focus,
+    Disabled,
+    Field,
+    FieldFocus,
+    MenuBar,
+    MenuFocus,
+    Icon,
+    Warning,
+};
+
+// Call once after the screen is set up.
+void initColors();
+attr_t attrFor(Role role);
+
+} // namespace marvola::tui

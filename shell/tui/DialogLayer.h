@@ -1,0 +1,78 @@
+#pragma once
+#include "shell/tui/DialogRenderer.h"
+#include "shell/tui/EditLine.h"
+#include "shell/tui/Keys.h"
+#include "shell/tui/Layout.h"
+#include "shell/tui/MenuBar.h"
+#include "shell/tui/Widget.h"
+#include "shell/ui/DialogWindow.h"
+
+#include <curses.h>
+#include <panel.h>
+
+#include <map>
+#include <memory>
+
+namespace marvola::tui {
+
+// One open dialog on the terminal: its window and panel, the focus, the edit
+// fields' cursors and the menu bar. It turns the player's input into clicks,
+// typing and closing of the dialog window.
+class DialogLayer {
+  public:
+    explicit DialogLayer(ui::DialogWindow& window);
+    ~DialogLayer();
+    DialogLayer(const DialogLayer&) = delete;
+    DialogLayer& operator=(const DialogLayer&) = delete;
+
+    ui::DialogWindow& window() { return window_; }
+    const DialogGeometry& geometry() const { return geometry_; }
+
+    // A control drawn and driven by the service window that opened the layer.
+    void bindWidget(int id, Widget* widget);
+    // How many characters the player may type into an edit field.
+    void setEditCapacity(int id, int capacity);
+
+    // Call once the dialog's set-up hook has run.
+    void start();
+    // The window and panel, centred on a screen of the given size; made anew so
+    // that the panel order follows the calls.
+    void attach(int screenRows, int screenCols);
+    void detach();
+    void setHidden(bool hidden);
+    bool hidden() const { return hidden_; }
+
+    // Draws the dialog (and its open menu) and returns where the text cursor
+    // belongs on the screen, {-1, -1} for none.
+    Cell draw();
+    void handle(const Input& in);
+    // Brings the edit fields and the focus up to date after handlers ran.
+    void sync();
+
+  private:
+    ui::ControlState& control(int index) {
+        return window_.controls()[static_cast<std::size_t>(index)];
+    }
+    void press(int index);
+    void moveFocus(int step);
+    void selectFocusedEdit();
+    bool editKey(const Input& in);
+    void arrow(int step, bool horizontal);
+    void onClick(const Input& in);
+    void runMenuCommand(int id);
+    int controlAt(int row, int col) const;
+
+    ui::DialogWindow& window_;
+    DialogGeometry geometry_;
+    std::unique_ptr<MenuBar> menu_;
+    std::map<std::size_t, EditLine> edits_;
+    std::map<std::size_t, Widget*> widgets_;
+    int focus_ = -1;
+    WINDOW* win_ = nullptr;
+    PANEL* panel_ = nullptr;
+    int top_ = 0;
+    int left_ = 0;
+    bool hidden_ = false;
+};
+
+} // namespace marvola::tui

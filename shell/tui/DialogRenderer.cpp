@@ -1,0 +1,163 @@
+#include "shell/tui/DialogRenderer.h"
+
+#include "shell/tui/Colors.h"
+#include "shell/tui/FocusRing.h"
+#include "shell/tui/Icons.h"
+#include "shell/tui/MenuBar.h"
+#include "shell/ui/Utf8.h"
+
+#include <algorithm>
+
+namespace marvola::tui {
+
+using ui::ControlKind;
+
+namespace {
+
+int length(std::string_view s) {
+    return static_cast<int>(ui::utf8Length(s));
+}
+
+void put(WINDOW* win, int row, int col, std::string_view text, attr_t attr) {
+    wattrset(win, static_cast<int>(attr));
+    mvwaddnstr(win, row, col, text.data(), static_cast<int>(text.size()));
+}
+
+void frame(WINDOW* win, const ui::CellRect& r, attr_t attr) {
+    if (r.cols < 2 || r.rows < 2)
+        return;
+    wattrset(win, static_cast<int>(attr));
+    const int bottom = r.row + r.rows - 1;
+    const int right = r.col + r.cols - 1;
+    mvwhline_set(win, r.row, r.col + 1, WACS_HLINE, r.cols - 2);
+    mvwhline_set(win, bottom, r.col + 1, WACS_HLINE, r.cols - 2);
+    mvwvline_set(win, r.row + 1, r.col, WACS_VLINE, r.rows - 2);
+    mvwvline_set(win, r.row + 1, right, WACS_VLINE, r.rows - 2);
+    mvwadd_wch(win, r.row, r.col, WACS_ULCORNER);
+    mvwadd_wch(win, r.row, right, WACS_URCORNER);
+    mvwadd_wch(win, bottom, r.col, WACS_LLCORNER);
+    mvwadd_wch(win, bottom, right, WACS_LRCORNER);
+}
+
+void windowFrame(WINDOW* win, const ui::DialogTemplate& t, int cols) {
+    const attr_t a = attrFor(Role::Dialog);
+    wattrset(win, static_cast<int>(a));
+    if (t.titleBar)
+        wborder_set(win, WACS_D_VLINE, WACS_D_VLINE, WACS_D_HLINE, WACS_D_HLINE, WACS_D_ULCORNER,
+                    WACS_D_URCORNER, WACS_D_LLCORNER, WACS_D_LRCORNER);
+    else
+        box_set(win, nullptr, nullptr);
+    if (!t.titleBar || t.caption.empty())
+        return;
+    const std::string caption = " " + std::string(t.caption) + " ";
+    const int col = std::max(1, (cols - length(caption)) / 2);
+    put(win, 0, col, caption, attrFor(Role::Caption));
+}
+
+attr_t controlAttr(const ui::ControlState& c, bool focused) {
+    if (!c.enabled)
+        return attrFor(Role::Disabled);
+    return attrFor(focused ? Role::Focus : Role::Dialog);
+}
+
+void drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused,
+                bool mnemonic) {
+    const std::string label = buttonLabel(c.text);
+    const int col = r.col + std::max(0, (r.cols - length(label)) / 2);
+    attr_t a = controlAttr(c, focused);
+    if (c.enabled && !focused && hasStyle(*c.tpl, ui::Default))
+        a |= A_BOLD;
+    put(win, r.row, col, label, a);
+    if (mnemonic && c.enabled)
+        put(win, r.row, col + 2, firstChar(c.text), a | A_UNDERLINE);
+}
+
+Cell drawEdit(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused,
+              EditLine& line, int maxCols) {
+    const int width = std::min(editWidth(*c.tpl), maxCols - r.col);
+    const attr_t a =
+        c.enabled ? attrFor(focused ? Role::FieldFocus : Role::Field) : attrFor(Role::Disabled);
+    wattrset(win, static_cast<int>(a));
+    mvwhline(win, r.row, r.col, ' ', width);
+    const int first = line.scrollFor(width);
+    put(win, r.row, r.col, line.visible(first, width), line.selected() ? a | A_REVERSE : a);
+    if (!focused)
+        return {};
+    return {r.row, r.col + line.cursor() - first};
+}
+
+void drawIcon(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c) {
+    const std::string badge = iconBadge(c.text);
+    if (badge.empty())
+        return;
+    const std::string shown = " " + badge + " ";
+    const int col = r.col + std::max(0, (r.cols - length(shown)) / 2);
+    put(win, r.row + std::max(0, (r.rows - 1) / 2), col, shown, attrFor(Role::Icon) | A_REVERSE);
+}
+
+} // namespace
+
+ui::CellRect controlCells(const ui::ControlTemplate& c, const DialogGeometry& g) {
+    ui::CellRect r = ui::toCells(c.rect);
+    r.row += g.clientTop;
+    r.col += g.clientLeft;
+    return r;
+}
+
+Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometry& g,
+                const DrawState& state) {
+    const attr_t base = attrFor(Role::Dialog);
+    wbkgdset(win, ' ' | base);
+    wattrset(win, static_cast<int>(base));
+    werase(win);
+    windowFrame(win, dialog.tpl(), g.cols);
+    if (state.menu != nullptr)
+        state.menu->drawBar(win, g.cols);
+
+    Cell cursor;
+    const auto& controls = dialog.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto& c = controls[i];
+        const auto r = controlCells(*c.tpl, g);
+        const bool focused = static_cast<int>(i) == state.focus;
+        switch (c.tpl->kind) {
+        case ControlKind::Text:
+            for (const auto& line : layoutText(*c.tpl, c.text))
+                put(win, r.row + line.row, r.col + line.col, line.text, controlAttr(c, false));
+            break;
+        case ControlKind::Group:
+            frame(win, r, controlAttr(c, false));
+            if (!c.text.empty())
+                put(win, r.row, r.col + 2, " " + c.text + " ", controlAttr(c, false));
+            break;
+        case ControlKind::Frame:
+            frame(win, r, controlAttr(c, false));
+            break;
+        case ControlKind::Button:
+            drawButton(win, r, c, focused, hasMnemonic(controls, static_cast<int>(i)));
+            break;
+        case ControlKind::Radio:
+            put(win, r.row, r.col, radioLabel(c.checked, c.text), controlAttr(c, focused));
+            break;
+        case ControlKind::Edit:
+            if (state.edits != nullptr) {
+                const Cell at = drawEdit(win, r, c, focused, (*state.edits)[i], g.cols - 1);
+                if (at.row >= 0)
+                    cursor = at;
+            }
+            break;
+        case ControlKind::Icon:
+            drawIcon(win, r, c);
+            break;
+        }
+        if (state.widgets != nullptr)
+            if (auto it = state.widgets->find(i); it != state.widgets->end()) {
+                const ui::CellRect inner{r.col + 1, r.row + 1, r.cols - 2, r.rows - 2};
+                it->second->draw(win, inner, focused);
+            }
+    }
+    wattrset(win, A_NORMAL);
+    return cursor;
+}
+
+} // namespace marvola::tui

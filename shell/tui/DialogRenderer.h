@@ -1,0 +1,36 @@
+#pragma once
+#include "shell/tui/EditLine.h"
+#include "shell/tui/Layout.h"
+#include "shell/tui/Widget.h"
+#include "shell/ui/DialogWindow.h"
+
+#include <curses.h>
+
+#include <map>
+
+namespace marvola::tui {
+
+class MenuBar;
+
+// What the renderer needs beyond the dialog's own state.
+struct DrawState {
+    int focus = -1;                                   // control index
+    std::map<std::size_t, EditLine>* edits = nullptr; // by control index
+    const std::map<std::size_t, Widget*>* widgets = nullptr;
+    const MenuBar* menu = nullptr;
+};
+
+// Draws any dialog into its window: frame and caption, menu bar, controls at
+// their cells. Returns the window cell of the text cursor when an edit field
+// has the focus, else {-1, -1}.
+struct Cell {
+    int row = -1;
+    int col = -1;
+};
+Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometry& g,
+                const DrawState& state);
+
+// The window cell of a control's rectangle.
+ui::CellRect controlCells(const ui::ControlTemplate& c, const DialogGeometry& g);
+
+} // namespace marvola::tui

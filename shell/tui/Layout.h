@@ -1,0 +1,70 @@
+#pragma once
+#include "shell/ui/Template.h"
+#include "shell/ui/TextLayout.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where things go on the terminal, in character cells. Nothing here touches
+// the screen, so that the mapping can be checked without a terminal.
+namespace marvola::tui {
+
+// A dialog's window: a one-cell frame around the client area, with the menu bar
+// as the first row inside the frame when the template has a menu.
+struct DialogGeometry {
+    int rows = 0;
+    int cols = 0;
+    int clientTop = 1; // window row of the client area's first row
+    int clientLeft = 1;
+};
+DialogGeometry dialogGeometry(const ui::DialogTemplate& t);
+
+// The top-left cell that centres a window of the given extent on the screen:
+// half the screen less half the window, integer halves.
+int centredOrigin(int screenExtent, int windowExtent);
+
+// One line of a control's text, relative to the control's cell rectangle.
+struct TextLine {
+    int row = 0;
+    int col = 0;
+    std::string text;
+};
+
+// The lines a static text shows: wrapped inside its rectangle (line breaks
+// honoured), each line aligned as the template says, at most as many lines as
+// the rectangle has rows.
+std::vector<TextLine> layoutText(const ui::ControlTemplate& c, std::string_view text);
+
+std::string buttonLabel(std::string_view text);
+std::string radioLabel(bool checked, std::string_view text);
+
+// The visible width of an edit field: its rectangle, but room for at least ten
+// characters and the cursor.
+int editWidth(const ui::ControlTemplate& c);
+
+// A menu title or item without its "&"; hot is the character index of the
+// mnemonic, or -1.
+struct Mnemonic {
+    std::string text;
+    int hot = -1;
+    std::string key; // the mnemonic character, lower-cased; empty when none
+};
+Mnemonic parseMnemonic(std::string_view text);
+
+// Lower-cases an ASCII letter and the German umlauts; other characters stay.
+std::string foldLetter(std::string_view utf8Char);
+// The first character of a UTF-8 text.
+std::string firstChar(std::string_view text);
+
+// Where each popup title sits in the menu bar of a window cols cells wide
+// (frame included): left-aligned titles from the left, right-aligned ones at
+// the right end.
+struct MenuSlot {
+    int col = 0; // window column of the slot's first cell
+    int width = 0;
+    Mnemonic title; // text with a blank at either side
+};
+std::vector<MenuSlot> menuSlots(const ui::MenuTemplate& menu, int windowCols);
+
+} // namespace marvola::tui

@@ -1,0 +1,75 @@
+#include "shell/tui/Terminal.h"
+
+#include "shell/tui/Colors.h"
+#include "shell/tui/Keys.h"
+
+#include <curses.h>
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace marvola::tui {
+
+namespace {
+
+bool isUtf8() {
+    const std::string_view set = nl_langinfo(CODESET);
+    return set == "UTF-8" || set == "utf8";
+}
+
+// The locale the environment asks for, in the order the C library reads it.
+std::string_view namedLocale() {
+    for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* v = std::getenv(var); v != nullptr && *v != '\0')
+            return v;
+    return {};
+}
+
+SCREEN* gScreen = nullptr;
+
+} // namespace
+
+void chooseLocale() {
+    std::setlocale(LC_ALL, "");
+    if (isUtf8())
+        return;
+    const std::string_view named = namedLocale();
+    if (!named.empty() && named != "C" && named != "POSIX")
+        return;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr)
+        std::setlocale(LC_CTYPE, "C.utf8");
+}
+
+TerminalSession::TerminalSession() {
+    chooseLocale();
+    // newterm, unlike initscr, reports an unknown terminal instead of exiting.
+    gScreen = newterm(nullptr, stdout, stdin);
+    if (gScreen == nullptr) {
+        std::fprintf(stderr, "marvola: the terminal \"%s\" cannot be used\n",
+                     std::getenv("TERM") != nullptr ? std::getenv("TERM") : "");
+        return;
+    }
+    set_term(gScreen);
+    ok_ = true;
+    cbreak();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    set_escdelay(25);
+    curs_set(0);
+    initColors();
+    enableMouse();
+}
+
+TerminalSession::~TerminalSession() {
+    if (!ok_)
+        return;
+    endwin();
+    delscreen(gScreen);
+    gScreen = nullptr;
+}
+
+} // namespace marvola::tui

@@ -1,0 +1,177 @@
+#include "shell/tui/TuiServices.h"
+
+#include "resources/Templates.h"
+#include "shell/tui/Colors.h"
+#include "shell/tui/FileChooser.h"
+#include "shell/tui/ServiceDialogs.h"
+#include "shell/ui/Utf8.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace marvola::tui {
+
+namespace {
+
+constexpr std::string_view kHint =
+    " F10 Menü   Tab nächstes Feld   Enter auswählen   Esc schließen";
+
+void drawDesktop() {
+    wbkgdset(stdscr, ' ' | attrFor(Role::Desktop));
+    werase(stdscr);
+    wattrset(stdscr, static_cast<int>(attrFor(Role::Desktop)));
+    mvwaddnstr(stdscr, LINES - 1, 0, kHint.data(), static_cast<int>(kHint.size()));
+    wattrset(stdscr, A_NORMAL);
+    wnoutrefresh(stdscr);
+}
+
+} // namespace
+
+bool TuiServices::fits() const {
+    for (const auto* layer : stack_)
+        if (!layer->hidden() && (layer->geometry().rows > LINES || layer->geometry().cols > COLS))
+            return false;
+    return true;
+}
+
+void TuiServices::layoutAll() {
+    for (auto* layer : stack_)
+        layer->detach();
+    tooSmall_ = !fits();
+    if (tooSmall_)
+        return;
+    for (auto* layer : stack_)
+        layer->attach(LINES, COLS);
+}
+
+void TuiServices::drawAll() {
+    if (tooSmall_) {
+        int rows = 0, cols = 0;
+        for (const auto* layer : stack_)
+            if (!layer->hidden()) {
+                rows = std::max(rows, layer->geometry().rows);
+                cols = std::max(cols, layer->geometry().cols);
+            }
+        // The longest wording that fits on one line.
+        std::string text;
+        for (const char* form :
+             {"Bitte vergrößern Sie das Fenster auf mindestens {} x {} Zeichen.",
+              "Fenster zu klein: bitte auf {} x {} vergrößern", "Bitte {} x {} Zeichen"}) {
+            text = fmt::format(fmt::runtime(form), cols, rows);
+            if (static_cast<int>(ui::utf8Length(text)) <= COLS)
+                break;
+        }
+        text = ui::utf8Prefix(text, static_cast<std::size_t>(std::max(0, COLS)));
+        wbkgdset(stdscr, ' ' | attrFor(Role::Warning));
+        werase(stdscr);
+        wattrset(stdscr, static_cast<int>(attrFor(Role::Warning)));
+        const int col = std::max(0, (COLS - static_cast<int>(ui::utf8Length(text))) / 2);
+        mvwaddnstr(stdscr, LINES / 2, col, text.c_str(), static_cast<int>(text.size()));
+        wattrset(stdscr, A_NORMAL);
+        curs_set(0);
+        wnoutrefresh(stdscr);
+        doupdate();
+        return;
+    }
+    drawDesktop();
+    Cell cursor;
+    for (auto* layer : stack_)
+        cursor = layer->draw();
+    update_panels();
+    if (cursor.row >= 0) {
+        curs_set(1);
+        setsyx(cursor.row, cursor.col);
+    } else {
+        curs_set(0);
+    }
+    doupdate();
+}
+
+int TuiServices::run(const ui::DialogTemplate& tpl, ui::Dialog& dialog,
+                     const std::function<void(DialogLayer&)>& prepare) {
+    ui::DialogWindow window(tpl, dialog);
+    DialogLayer layer(window);
+    if (prepare)
+        prepare(layer);
+    window.open();
+    layer.start();
+    if (stack_.empty())
+        layer.setHidden(!mainVisible_);
+    stack_.push_back(&layer);
+    struct Pop {
+        std::vector<DialogLayer*>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{stack_};
+    layoutAll();
+    while (!window.ended()) {
+        drawAll();
+        const Input in = readInput();
+        if (in.key == Key::Resize) {
+            layoutAll();
+            continue;
+        }
+        if (tooSmall_)
+            continue;
+        layer.handle(in);
+        layer.sync();
+    }
+    return window.endCode();
+}
+
+int TuiServices::runModal(ui::Dialog& dialog) {
+    const ui::DialogTemplate* tpl = resources::findTemplate(dialog.templateName());
+    if (tpl == nullptr) {
+        error(fmt::format("Der Dialog \"{}\" ist nicht vorhanden.", dialog.templateName()),
+              "Marvola");
+        return ui::kClosedByWindow;
+    }
+    return run(*tpl, dialog);
+}
+
+int TuiServices::question(std::string_view text, std::string_view caption) {
+    MessageBox box(text, caption, true);
+    return run(box.tpl(), box);
+}
+
+void TuiServices::error(std::string_view text, std::string_view caption) {
+    MessageBox box(text, caption, false);
+    run(box.tpl(), box);
+}
+
+int TuiServices::textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
+                           int maxChars) {
+    TextInputBox box(caption, prompt, buffer, maxChars);
+    const int code = run(box.tpl(), box, [&](DialogLayer& layer) {
+        layer.setEditCapacity(TextInputBox::kEdit, std::max(1, maxChars));
+    });
+    if (code == ui::kOk)
+        buffer = box.result();
+    return code == ui::kOk ? ui::kOk : ui::kCancel;
+}
+
+int TuiServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
+    FileChooser chooser(*this, mode, caption, path);
+    const int code = run(chooser.tpl(), chooser, [&](DialogLayer& layer) { chooser.bind(layer); });
+    if (code != ui::kOk)
+        return ui::kCancel;
+    path = chooser.result();
+    return ui::kOk;
+}
+
+void TuiServices::setMainWindowVisible(bool visible) {
+    mainVisible_ = visible;
+    if (!stack_.empty())
+        stack_.front()->setHidden(!visible);
+    layoutAll();
+}
+
+void TuiServices::showPicture(const ui::PictureView&) {
+    // The pictures have no terminal form yet.
+}
+
+void TuiServices::beep() {
+    ::beep();
+}
+
+} // namespace marvola::tui

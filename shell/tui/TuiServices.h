@@ -1,0 +1,39 @@
+#pragma once
+#include "shell/tui/DialogLayer.h"
+#include "shell/ui/DialogServices.h"
+
+#include <functional>
+#include <vector>
+
+namespace marvola::tui {
+
+// The dialog services on an ncurses screen. Every open dialog is one layer of
+// a stack kept in the panel library's order; the bottom one is the main window.
+class TuiServices final : public ui::DialogServices {
+  public:
+    int runModal(ui::Dialog& dialog) override;
+    int question(std::string_view text, std::string_view caption) override;
+    void error(std::string_view text, std::string_view caption) override;
+    int textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
+                  int maxChars) override;
+    int fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) override;
+    void setMainWindowVisible(bool visible) override;
+    void showPicture(const ui::PictureView& view) override;
+    void beep() override;
+
+    // Runs any template, also one made at run time, modally above the others.
+    // prepare runs before the dialog's set-up hook, to bind widgets and limits.
+    int run(const ui::DialogTemplate& tpl, ui::Dialog& dialog,
+            const std::function<void(DialogLayer&)>& prepare = {});
+
+  private:
+    void layoutAll();
+    void drawAll();
+    bool fits() const;
+
+    std::vector<DialogLayer*> stack_;
+    bool mainVisible_ = true;
+    bool tooSmall_ = false;
+};
+
+} // namespace marvola::tui

@@ -1,0 +1,162 @@
+#include "shell/tui/Layout.h"
+#include "resources/CellGrid.h"
+#include "resources/Templates.h"
+#include "shell/tui/ServiceDialogs.h"
+#include "shell/ui/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace marvola::tui {
+namespace {
+
+namespace grid = resources::grid;
+using ui::ControlKind;
+
+int length(std::string_view s) {
+    return static_cast<int>(ui::utf8Length(s));
+}
+
+TEST(DialogGeometry, FrameMenuAndClientArea) {
+    struct Case {
+        std::string_view name;
+        int rows, cols, clientTop;
+    };
+    for (const Case& c : {Case{"MARVOLA", 15, 62, 2}, Case{"BILANZ5", 24, 80, 1},
+                          Case{"ANFANG", 18, 66, 1}, Case{"BILANZ1", 14, 70, 1}}) {
+        SCOPED_TRACE(std::string(c.name));
+        const auto* t = resources::findTemplate(c.name);
+        ASSERT_NE(t, nullptr);
+        const DialogGeometry g = dialogGeometry(*t);
+        EXPECT_EQ(g.rows, c.rows);
+        EXPECT_EQ(g.cols, c.cols);
+        EXPECT_EQ(g.clientTop, c.clientTop);
+        EXPECT_EQ(g.clientLeft, 1);
+    }
+}
+
+TEST(DialogGeometry, GrowsToHoldAControlBeyondTheTemplateSize) {
+    const ui::ControlTemplate controls[] = {grid::edit(10, 2, 1, 4)}; // drawn 11 wide
+    const ui::DialogTemplate t{"T", "", 8 * 4, 3 * 8, controls};
+    EXPECT_EQ(dialogGeometry(t).cols, 2 + 11 + 2);
+}
+
+TEST(DialogGeometry, CentredOriginUsesIntegerHalves) {
+    EXPECT_EQ(centredOrigin(80, 62), 9);
+    EXPECT_EQ(centredOrigin(25, 15), 5);
+    EXPECT_EQ(centredOrigin(25, 24), 0);
+    EXPECT_EQ(centredOrigin(81, 80), 0);
+    EXPECT_EQ(centredOrigin(10, 20), 0); // never off the screen's top-left
+}
+
+TEST(TextLayout, DialogUnitsMapToRoundedCells) {
+    // A button is 12 units high but keeps to one cell row.
+    const auto b = ui::toCells(grid::button(1, "OK", 26, 14, 12).rect);
+    EXPECT_EQ(b.row, 14);
+    EXPECT_EQ(b.rows, 1);
+    const auto r = ui::toCells(ui::Rect{6, 5, 41, 17}); // 1.5 -> 2, 0.625 -> 1
+    EXPECT_EQ(r.col, 2);
+    EXPECT_EQ(r.row, 1);
+    EXPECT_EQ(r.cols, 12 - 2);
+    EXPECT_EQ(r.rows, 3 - 1);
+}
+
+TEST(TextLayout, AlignmentWithinTheRectangle) {
+    struct Case {
+        uint16_t style;
+        std::string_view text;
+        int col;
+    };
+    for (const Case& c : {Case{ui::None, "202 v.Chr ", 0}, Case{ui::Right, "202 v.Chr ", 2},
+                          Case{ui::Right, "4000", 8}, Case{ui::Center, "Name", 4},
+                          Case{ui::Center, "Römer", 3}, Case{ui::Right, "", 12}}) {
+        SCOPED_TRACE(std::string(c.text));
+        const auto lines = layoutText(grid::text(1, c.text, 0, 0, 12, c.style), c.text);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].col, c.col);
+        EXPECT_EQ(lines[0].text, c.text); // blanks at either end are kept
+    }
+}
+
+TEST(TextLayout, WrapsAtBlanksHonoursLineBreaksAndClipsToTheRows) {
+    const auto c = grid::block(1, "", 0, 0, 10, 3, ui::Center);
+    const auto lines = layoutText(c, "eins zwei drei\r\nvier");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "eins zwei");
+    EXPECT_EQ(lines[0].col, 0);
+    EXPECT_EQ(lines[1].text, "drei");
+    EXPECT_EQ(lines[1].col, 3);
+    EXPECT_EQ(lines[2].row, 2);
+    EXPECT_EQ(lines[2].text, "vier");
+    EXPECT_EQ(layoutText(c, "a\nb\nc\nd").size(), 3u);
+}
+
+// Every text of every template is shown whole: no line is dropped or cut, and
+// every control lies inside its window's client area.
+TEST(TextLayout, EveryTemplateTextShowsUnclipped) {
+    for (const auto* t : resources::allTemplates()) {
+        SCOPED_TRACE(std::string(t->name));
+        const DialogGeometry g = dialogGeometry(*t);
+        EXPECT_LE(g.cols, 80);
+        EXPECT_LE(g.rows, 25);
+        for (const auto& c : t->controls) {
+            SCOPED_TRACE(std::string(c.text));
+            const auto r = ui::toCells(c.rect);
+            EXPECT_LE(g.clientTop + r.row + r.rows, g.rows - 1);
+            EXPECT_LE(g.clientLeft + r.col + r.cols, g.cols - 1);
+            if (c.kind != ControlKind::Text)
+                continue;
+            const auto lines = layoutText(c, c.text);
+            EXPECT_EQ(lines.size(), ui::wrapText(c.text, r.cols).size());
+            for (const auto& line : lines)
+                EXPECT_LE(line.col + length(line.text), r.cols);
+        }
+    }
+}
+
+TEST(Labels, ButtonsRadiosAndMnemonics) {
+    EXPECT_EQ(buttonLabel("Weiter"), "[ Weiter ]");
+    EXPECT_EQ(radioLabel(true, "Rom"), "(•) Rom");
+    EXPECT_EQ(radioLabel(false, "Rom"), "( ) Rom");
+    const Mnemonic m = parseMnemonic("S&piel");
+    EXPECT_EQ(m.text, "Spiel");
+    EXPECT_EQ(m.hot, 1);
+    EXPECT_EQ(m.key, "p");
+    EXPECT_EQ(parseMnemonic("&Überfall").key, "ü");
+    EXPECT_EQ(parseMnemonic("Ende").hot, -1);
+}
+
+TEST(MenuBarLayout, SpielLeftInformationAtTheRightEnd) {
+    const auto slots = menuSlots(resources::mainMenu(), 62);
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0].col, 1);
+    EXPECT_EQ(slots[0].title.text, " Spiel ");
+    EXPECT_EQ(slots[0].title.hot, 1);
+    EXPECT_EQ(slots[1].title.text, " Information ");
+    EXPECT_EQ(slots[1].col + slots[1].width, 61); // against the right frame
+}
+
+TEST(ServiceDialogs, QuestionBoxShowsItsTextWholeWithCancelPreselected) {
+    const std::string text =
+        "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!";
+    MessageBox box(text, "Marvola", true);
+    const auto& t = box.tpl();
+    EXPECT_EQ(t.caption, "Marvola");
+    int defaults = 0;
+    for (const auto& c : t.controls) {
+        if (c.kind == ControlKind::Text) {
+            const auto lines = layoutText(c, c.text);
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0].text, "Wollen Sie das Spiel wirklich beenden ?");
+            EXPECT_EQ(lines[1].text, " Alle Spieldaten gehen verloren!");
+        }
+        if (c.kind == ControlKind::Button && hasStyle(c, ui::Default)) {
+            ++defaults;
+            EXPECT_EQ(c.id, ui::kCancel);
+        }
+    }
+    EXPECT_EQ(defaults, 1);
+    EXPECT_LE(dialogGeometry(t).cols, 80);
+}
+
+} // namespace
+} // namespace marvola::tui

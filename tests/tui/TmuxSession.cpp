@@ -1,0 +1,152 @@
+#include "TmuxSession.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace marvola::tui::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kTimeout = std::chrono::seconds(10);
+constexpr auto kPoll = std::chrono::milliseconds(40);
+
+std::string quoted(std::string_view s) {
+    std::string out = "'";
+    for (char ch : s) {
+        if (ch == '\'')
+            out += "'\\''";
+        else
+            out += ch;
+    }
+    return out + "'";
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buf{};
+        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p))
+            out.append(buf.data(), n);
+        pclose(p);
+    }
+    return out;
+}
+
+} // namespace
+
+TmuxSession::TmuxSession(std::string term, std::string command)
+    : socket_(fmt::format("marvola-test-{}-{}", getpid(), term)), term_(std::move(term)) {
+    tmux("kill-server");
+    const std::string inner = fmt::format("env TERM={} LANG=C.UTF-8 LC_ALL= {}", term_, command);
+    tmux(fmt::format("-f /dev/null new-session -d -x 80 -y 25 {}", quoted(inner)));
+    started_ = running();
+}
+
+TmuxSession::~TmuxSession() {
+    tmux("kill-server");
+}
+
+std::string TmuxSession::tmux(const std::string& args) const {
+    return run(fmt::format("tmux -L {} {} 2>/dev/null", socket_, args));
+}
+
+bool TmuxSession::running() const {
+    return std::system(fmt::format("tmux -L {} has-session 2>/dev/null", socket_).c_str()) == 0;
+}
+
+std::string TmuxSession::screen() const {
+    return tmux("capture-pane -p");
+}
+
+std::string TmuxSession::waitFor(const std::vector<std::string>& texts) const {
+    const auto deadline = Clock::now() + kTimeout;
+    std::string s;
+    do {
+        s = screen();
+        bool all = true;
+        for (const auto& t : texts)
+            all = all && s.find(t) != std::string::npos;
+        if (all)
+            return s;
+        std::this_thread::sleep_for(kPoll);
+    } while (Clock::now() < deadline);
+    return s;
+}
+
+std::string TmuxSession::waitForChange(const std::string& before) const {
+    const auto deadline = Clock::now() + kTimeout;
+    std::string s;
+    do {
+        s = screen();
+        if (s != before) {
+            // A screen is drawn in pieces: wait until it holds still.
+            for (std::string next; Clock::now() < deadline; s = next) {
+                std::this_thread::sleep_for(kPoll);
+                next = screen();
+                if (next == s)
+                    break;
+            }
+            return s;
+        }
+        std::this_thread::sleep_for(kPoll);
+    } while (Clock::now() < deadline);
+    return s;
+}
+
+bool TmuxSession::waitForExit() const {
+    const auto deadline = Clock::now() + kTimeout;
+    while (Clock::now() < deadline) {
+        if (!running())
+            return true;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
+}
+
+void TmuxSession::keys(const std::vector<std::string>& names) const {
+    std::string args = "send-keys";
+    for (const auto& n : names)
+        args += " " + n;
+    tmux(args);
+}
+
+void TmuxSession::type(std::string_view text) const {
+    tmux("send-keys -l " + quoted(text));
+}
+
+void TmuxSession::click(int row, int col) const {
+    // xterm's description asks for SGR reports, tmux's for the classic ones.
+    if (term_.rfind("xterm", 0) == 0) {
+        const std::string at = fmt::format("{};{}", col + 1, row + 1);
+        tmux(fmt::format("send-keys -l {}", quoted("\x1b[<0;" + at + "M\x1b[<0;" + at + "m")));
+        return;
+    }
+    tmux(fmt::format("send-keys -H 1b 5b 4d 20 {:x} {:x} 1b 5b 4d 23 {:x} {:x}", 33 + col, 33 + row,
+                     33 + col, 33 + row));
+}
+
+Found findOnScreen(const std::string& screen, std::string_view text) {
+    std::istringstream in(screen);
+    std::string line;
+    for (int row = 0; std::getline(in, line); ++row) {
+        const auto at = line.find(text);
+        if (at == std::string::npos)
+            continue;
+        int col = 0;
+        for (std::size_t i = 0; i < at; ++i)
+            if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
+                ++col;
+        return {row, col};
+    }
+    return {};
+}
+
+} // namespace marvola::tui::testing

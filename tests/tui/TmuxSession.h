@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marvola::tui::testing {
+
+// The game binary running in a private tmux server, 80 x 25, driven by keys
+// and raw mouse reports and read back through capture-pane.
+class TmuxSession {
+  public:
+    // term is the TERM the game sees inside tmux.
+    TmuxSession(std::string term, std::string command);
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    bool started() const { return started_; }
+    std::string screen() const;
+    // Polls the screen until it holds every text, for at most a few seconds;
+    // returns the last screen either way.
+    std::string waitFor(const std::vector<std::string>& texts) const;
+    std::string waitFor(const std::string& text) const { return waitFor(std::vector{text}); }
+    // Polls until the screen is no longer the given one and has settled.
+    std::string waitForChange(const std::string& before) const;
+    bool running() const;
+    bool waitForExit() const;
+
+    void keys(const std::vector<std::string>& names) const; // tmux key names
+    void type(std::string_view text) const;                 // literal text
+    // A left click at a screen cell, encoded as the terminal description asks.
+    void click(int row, int col) const;
+
+  private:
+    std::string tmux(const std::string& args) const;
+    std::string socket_;
+    std::string term_;
+    bool started_ = false;
+};
+
+// The cell where a text starts on a captured screen, or {-1, -1}.
+struct Found {
+    int row = -1;
+    int col = -1;
+};
+Found findOnScreen(const std::string& screen, std::string_view text);
+
+} // namespace marvola::tui::testing
