@@ -54,7 +54,7 @@ Played play(const std::vector<std::string>& commands) {
                         ("marvola-actions-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(script);
-        out << "clock 4242\nclick 101\ntype 100 Gaius\nclick 1\nclick 352\n";
+        out << "clock 4242\nclick 0\nclick 101\ntype 100 Gaius\nclick 1\nclick 352\n";
         for (const auto& c : commands)
             out << c << "\n";
     }
@@ -77,10 +77,9 @@ Played play(const std::vector<std::string>& commands) {
     return p;
 }
 
-// The lead wires the main window's buttons; until then there is nothing to play.
-#define SKIP_UNLESS_REACHED(played, name)                                                          \
-    if (!(played).reached(name))                                                                   \
-    GTEST_SKIP() << "the main window does not open " << (name) << " yet"
+// A play that never reached its dialog has nothing to check.
+#define ASSERT_REACHED(played, name)                                                               \
+    ASSERT_TRUE((played).reached(name)) << "never reached " << (name)
 
 TEST(ScriptEndToEnd, ATradingSpreeThroughTheTradeMenu) {
     const Played p = play({
@@ -109,7 +108,7 @@ TEST(ScriptEndToEnd, ATradingSpreeThroughTheTradeMenu) {
         "click 105",
         "state",
     });
-    SKIP_UNLESS_REACHED(p, "HANDEL");
+    ASSERT_REACHED(p, "HANDEL");
     const json sale = p.lastWindow("VERKAUF");
     EXPECT_EQ(textOf(sale, 15), "  0.6");
     EXPECT_EQ(textOf(sale, 114), "Wieviel Getreide wollen Sie verkaufen ?");
@@ -148,7 +147,7 @@ TEST(ScriptEndToEnd, HiringAndSendingTroopsToWar) {
         "click 704",
         "state",
     });
-    SKIP_UNLESS_REACHED(p, "KRIEG");
+    ASSERT_REACHED(p, "KRIEG");
     EXPECT_TRUE(p.errors().empty());
     EXPECT_EQ(textOf(p.lastWindow("SOLDATENKAUF"), 13), "Soldaten wurden eingestellt.");
     EXPECT_EQ(textOf(p.lastWindow("KRIEGFUEHREN"), 800), "Rom führt Krieg gegen Karthago");
@@ -165,7 +164,7 @@ TEST(ScriptEndToEnd, DonationsReachTheYearsTotals) {
     const Played p =
         play({"click 403", "click 105", "type 1107 1000", "click 1101", "click 103", "click 50",
               "click 48", "click 48", "click 1101", "click 1102", "state"});
-    SKIP_UNLESS_REACHED(p, "ABGABEN");
+    ASSERT_REACHED(p, "ABGABEN");
     EXPECT_TRUE(p.errors().empty());
     const json s = p.lastState();
     EXPECT_EQ(s["money"], 2800);
