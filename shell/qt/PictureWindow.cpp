@@ -1,5 +1,6 @@
 #include "shell/qt/PictureWindow.h"
 
+#include "shell/BenchHooks.h"
 #include "shell/qt/QtText.h"
 
 #include <QMouseEvent>
@@ -66,6 +67,7 @@ void PictureWindow::paintEvent(QPaintEvent*) {
         painter.setClipRect(client);
         painter.drawImage(client.topLeft(), image_);
     }
+    benchFirstFrameDrawn();
 }
 
 void PictureWindow::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "persist/FileNames.h"
 #include "resources/Templates.h"
+#include "shell/BenchHooks.h"
 #include "shell/MainWindow.h"
 #include "shell/script/ServiceWindows.h"
 #include "shell/script/StateJson.h"
@@ -201,6 +202,7 @@ void ScriptServices::writeSnapshot() {
     snapshot["controls"] = std::move(controls);
     snapshot["stack"] = std::move(stack);
     writeLine(snapshot.dump(-1, ' ', false, Json::error_handler_t::replace));
+    benchFirstFrameDrawn();
 }
 
 bool ScriptServices::handle(const std::string& line) {

@@ -1,6 +1,7 @@
 #include "shell/tui/TuiServices.h"
 
 #include "resources/Templates.h"
+#include "shell/BenchHooks.h"
 #include "shell/tui/Colors.h"
 #include "shell/tui/FileChooser.h"
 #include "shell/tui/ServiceDialogs.h"
@@ -86,6 +87,7 @@ void TuiServices::drawAll() {
         curs_set(0);
     }
     doupdate();
+    benchFirstFrameDrawn();
 }
 
 int TuiServices::run(const ui::DialogTemplate& tpl, ui::Dialog& dialog,
