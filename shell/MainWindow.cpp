@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "actions/Launchers.h"
 #include "persist/Cp1252.h"
 #include "persist/FileNames.h"
 #include "persist/Messages.h"
@@ -39,6 +40,9 @@ MainWindow::MainWindow(ui::DialogServices& services, Random& random)
     on(104, [this](ui::DialogView&) { saveGame(); });
     on(1, [this](ui::DialogView&) { showInfo("ABOUT"); });
     on(3, [this](ui::DialogView&) { showInfo("SPIELER"); });
+    on(401, [this](ui::DialogView&) { act(runTradeMenu); });
+    on(402, [this](ui::DialogView&) { act(runWarMenu); });
+    on(403, [this](ui::DialogView&) { act(runDonations); });
     on(999, [this](ui::DialogView&) { endOfYear(); });
 }
 
@@ -127,6 +131,11 @@ void MainWindow::closeRequested(ui::DialogView& view) {
 void MainWindow::endOfYear() {
     YearEndReports reports(services_, [this] { refreshMainWindow(); });
     YearTurn(state_, random_, reports).run();
+}
+
+void MainWindow::act(void (*launcher)(ActionContext&)) {
+    ActionContext ctx{state_, services_, random_, [this] { refreshMainWindow(); }};
+    launcher(ctx);
 }
 
 void MainWindow::showInfo(const char* templateName) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "actions/ActionContext.h"
 #include "shell/ui/DialogServices.h"
 #include "sim/GameState.h"
 #include "sim/Random.h"
@@ -29,6 +30,8 @@ class MainWindow final : public ui::Dialog {
     void endProgram(ui::DialogView& view);
     void endOfYear();
     void showInfo(const char* templateName);
+    // Runs one of the action launchers on the game.
+    void act(void (*launcher)(ActionContext&));
 
     ui::DialogServices& services_;
     Random& random_;

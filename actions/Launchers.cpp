@@ -1,0 +1,203 @@
+#include "actions/Launchers.h"
+
+#include "actions/DonationsDialog.h"
+#include "actions/EstateDialogs.h"
+#include "actions/GoodsSaleDialog.h"
+#include "actions/Market.h"
+#include "actions/Menus.h"
+#include "actions/PrivateersDialog.h"
+#include "actions/TradeShipsDialog.h"
+#include "actions/WarDialog.h"
+#include "sim/Saturating.h"
+
+namespace marvola {
+
+// Every launcher copies its fields in, resets the keypad, runs the dialog and
+// copies the fields back whichever way the dialog ended.
+
+void runTradeMenu(ActionContext& ctx) {
+    for (;;) {
+        TradeMenu menu;
+        ctx.services.runModal(menu);
+        ctx.refreshMainWindow();
+        switch (menu.choice()) {
+        case 1:
+            runShipsMenu(ctx);
+            break;
+        case 2:
+            runGoodsSale(ctx);
+            break;
+        case 3:
+            runLandDialog(ctx);
+            break;
+        case 4:
+            runSlavesDialog(ctx);
+            break;
+        default:
+            return;
+        }
+        ctx.refreshMainWindow();
+    }
+}
+
+void runShipsMenu(ActionContext& ctx) {
+    for (;;) {
+        ShipsMenu menu;
+        ctx.services.runModal(menu);
+        switch (menu.choice()) {
+        case 1:
+            runShipsDialog(ctx);
+            break;
+        case 2:
+            runTradeShipsDialog(ctx);
+            break;
+        case 3:
+            runPrivateersDialog(ctx);
+            break;
+        case 4:
+            return;
+        default: // closed without a button: shown again
+            break;
+        }
+        ctx.refreshMainWindow();
+    }
+}
+
+void runGoodsSale(ActionContext& ctx) {
+    GameState& s = ctx.state;
+    GoodsSaleDialog dialog;
+    dialog.currentGood = Getreide;
+    dialog.money = s.money;
+    dialog.stocks = s.goods;
+    dialog.resetKeypad();
+    if (pricesNeeded(s))
+        generatePrices(s, ctx.random);
+    dialog.salePrices = *s.prices;
+    ctx.services.runModal(dialog);
+    s.goods = dialog.stocks;
+    s.money = dialog.money;
+}
+
+namespace {
+
+// The buy-and-sell dialogs trade one field of the state for money.
+template <typename D, typename Owner>
+void runDealDialog(ActionContext& ctx, int32_t& field, int32_t Owner::*copy) {
+    D dialog;
+    dialog.resetKeypad();
+    dialog.money = ctx.state.money;
+    dialog.*copy = field;
+    ctx.services.runModal(dialog);
+    field = dialog.*copy;
+    ctx.state.money = dialog.money;
+}
+
+} // namespace
+
+void runLandDialog(ActionContext& ctx) {
+    runDealDialog<LandDialog>(ctx, ctx.state.land, &LandDialog::stock);
+}
+
+void runSlavesDialog(ActionContext& ctx) {
+    runDealDialog<SlavesDialog>(ctx, ctx.state.slaves, &SlavesDialog::stock);
+}
+
+void runShipsDialog(ActionContext& ctx) {
+    runDealDialog<ShipsDialog>(ctx, ctx.state.ships, &ShipsDialog::stock);
+}
+
+void runTradeShipsDialog(ActionContext& ctx) {
+    GameState& s = ctx.state;
+    TradeShipsDialog dialog;
+    dialog.ships = s.ships;
+    dialog.slaves = s.slaves;
+    dialog.soldiers = s.soldiers;
+    dialog.grain = s.goods[Getreide];
+    dialog.selectedPort.reset();
+    dialog.resetKeypad();
+    ctx.services.runModal(dialog);
+    s.ships = dialog.ships;
+    s.soldiers = dialog.soldiers;
+    s.goods[Getreide] = dialog.grain;
+    s.slaves = dialog.slaves;
+    for (std::size_t port = 0; port < s.tradeShips.size(); ++port)
+        addTo(s.tradeShips[port], dialog.shipsSentTo[port]);
+    ctx.refreshMainWindow();
+}
+
+void runPrivateersDialog(ActionContext& ctx) {
+    GameState& s = ctx.state;
+    PrivateersDialog dialog;
+    dialog.ships = s.ships;
+    dialog.soldiers = s.soldiers;
+    dialog.slaves = s.slaves;
+    dialog.privateerShips = s.privateerShips;
+    dialog.resetKeypad();
+    ctx.services.runModal(dialog);
+    s.soldiers = dialog.soldiers;
+    s.ships = dialog.ships;
+    s.slaves = dialog.slaves;
+    s.privateerShips = dialog.privateerShips;
+}
+
+void runWarMenu(ActionContext& ctx) {
+    for (;;) {
+        WarMenu menu;
+        ctx.services.runModal(menu);
+        switch (menu.choice()) {
+        case 1:
+            runSoldiersDialog(ctx);
+            break;
+        case 2:
+            runRidersDialog(ctx);
+            break;
+        case 3:
+            runWarDialog(ctx);
+            break;
+        default: // "Zurück", or the menu closed
+            ctx.refreshMainWindow();
+            return;
+        }
+        ctx.refreshMainWindow();
+    }
+}
+
+void runSoldiersDialog(ActionContext& ctx) {
+    runDealDialog<SoldiersDialog>(ctx, ctx.state.soldiers, &SoldiersDialog::soldiers);
+}
+
+void runRidersDialog(ActionContext& ctx) {
+    runDealDialog<RidersDialog>(ctx, ctx.state.riders, &SoldiersDialog::riders);
+}
+
+void runWarDialog(ActionContext& ctx) {
+    GameState& s = ctx.state;
+    WarDialog dialog;
+    dialog.soldiers = s.soldiers;
+    dialog.riders = s.riders;
+    dialog.enemyName = s.enemyName;
+    dialog.resetKeypad();
+    ctx.services.runModal(dialog);
+    addTo(s.soldiersAtWar, dialog.sentSoldiers);
+    addTo(s.ridersAtWar, dialog.sentRiders);
+    subtractFrom(s.soldiers, dialog.sentSoldiers);
+    subtractFrom(s.riders, dialog.sentRiders);
+}
+
+void runDonations(ActionContext& ctx) {
+    GameState& s = ctx.state;
+    DonationsDialog dialog;
+    dialog.money = s.money;
+    dialog.clientDonations = s.clientDonations;
+    dialog.buildingDonations = s.buildingDonations;
+    dialog.nobleBribes = s.nobleBribes;
+    dialog.resetKeypad();
+    ctx.services.runModal(dialog);
+    s.money = dialog.money;
+    s.clientDonations = dialog.clientDonations;
+    s.buildingDonations = dialog.buildingDonations;
+    s.nobleBribes = dialog.nobleBribes;
+    ctx.refreshMainWindow();
+}
+
+} // namespace marvola

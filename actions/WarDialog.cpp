@@ -1,0 +1,83 @@
+#include "actions/WarDialog.h"
+
+#include "actions/Deals.h"
+#include "shell/ui/Utf8.h"
+
+namespace marvola {
+
+using namespace keypad_ids;
+
+namespace {
+
+constexpr int kHeadline = 800;
+constexpr int kSoldiersRadio = 13;
+constexpr int kRidersRadio = 14;
+constexpr int kSoldiersLabel = 700;
+constexpr int kRidersLabel = 701;
+constexpr int kQuestion = 703;
+constexpr int kGoToWar = 10;
+constexpr int kBackButton = 11;
+constexpr int kAllTroops = 12;
+constexpr int kTakeEntry = 15;
+constexpr std::size_t kHeadlineLength = 201;
+// A label shows up to eleven characters ("-2147483648"); it is read whole.
+constexpr int kLabelCapacity = 11;
+
+} // namespace
+
+int32_t troopsToSend(int32_t entry, int32_t atHome) {
+    const int64_t wanted = orderSize(entry);
+    return wanted < atHome ? static_cast<int32_t>(wanted) : atHome;
+}
+
+WarDialog::WarDialog() : KeypadDialog("KRIEGFUEHREN") {
+    on(kSoldiersRadio, [this](ui::DialogView& view) { chooseTroop(Troop::Soldiers, view); });
+    on(kRidersRadio, [this](ui::DialogView& view) { chooseTroop(Troop::Riders, view); });
+    on(kAllTroops, [this](ui::DialogView& view) {
+        view.setText(kAmountField,
+                     std::to_string(selectedTroop == Troop::Soldiers ? soldiers : riders));
+    });
+    on(kTakeEntry, [this](ui::DialogView& view) { takeEntry(view); });
+    on(kGoToWar, [this](ui::DialogView& view) { goToWar(view); });
+    on(kBackButton, [this](ui::DialogView& view) {
+        sentSoldiers = 0;
+        sentRiders = 0;
+        view.end(kBackButton);
+    });
+}
+
+void WarDialog::setUp(ui::DialogView& view) {
+    if (enemyName)
+        view.setText(kHeadline,
+                     ui::utf8Prefix("Rom führt Krieg gegen " + *enemyName, kHeadlineLength));
+    else
+        view.setText(kHeadline, "In Rom herrscht Frieden");
+}
+
+void WarDialog::chooseTroop(Troop troop, ui::DialogView& view) {
+    resetKeypad(view);
+    view.setText(kQuestion, troop == Troop::Soldiers ? "Wieviele Soldaten?" : "Wieviele Reiter?");
+    selectedTroop = troop;
+}
+
+void WarDialog::takeEntry(ui::DialogView& view) {
+    const int32_t entry = readField(view).value;
+    if (selectedTroop == Troop::Soldiers)
+        view.setText(kSoldiersLabel, std::to_string(troopsToSend(entry, soldiers)));
+    else
+        view.setText(kRidersLabel, std::to_string(troopsToSend(entry, riders)));
+    resetKeypad(view);
+}
+
+void WarDialog::goToWar(ui::DialogView& view) {
+    if (!enemyName) {
+        view.setText(kHeadline, "In Rom herscht Frieden, deswegen können Sie auch keine Soldaten "
+                                "und Reiter in einen Krieg schicken.");
+        return;
+    }
+    sentSoldiers = readAmount(view.text(kSoldiersLabel, kLabelCapacity)).value;
+    sentRiders = readAmount(view.text(kRidersLabel, kLabelCapacity)).value;
+    view.end(kGoToWar);
+}
+
+} // namespace marvola
