@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The saved game stores its texts in the Windows ANSI code page (Windows-1252)
-// so that files move between this program and the original platform; inside the
+// so that saved games can be exchanged with Windows machines; inside the
 // program every text is UTF-8.
 namespace marvola::persist {
 

@@ -5,7 +5,7 @@
 namespace marvola::persist {
 
 // The name the save dialog proposes: the player's name followed by ".sav". Every
-// character that cannot stand in a file name on this or the original platform
+// character that cannot stand in a file name on this system or on Windows
 // (path separators, NUL and other controls, : * ? " < > |) is left out, as are
 // dots and blanks at either end, so the proposal is always a plain visible file in the
 // dialog's folder. An empty result becomes "Spielstand.sav".

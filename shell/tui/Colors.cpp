@@ -1,5 +1,7 @@
 #include "shell/tui/Colors.h"
 
+#include <iterator>
+
 namespace marvola::tui {
 
 namespace {
@@ -41,6 +43,14 @@ void initColors() {
     const bool rich = COLORS >= 256;
     for (const auto& s : kSchemes)
         init_pair(pairOf(s.role), rich ? s.fg256 : s.fg8, rich ? s.bg256 : s.bg8);
+}
+
+bool coloursInUse() {
+    return gColour;
+}
+
+int firstFreePair() {
+    return static_cast<int>(std::size(kSchemes)) + 1;
 }
 
 attr_t attrFor(Role role) {

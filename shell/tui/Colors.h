@@ -23,4 +23,9 @@ enum class Role {
 void initColors();
 attr_t attrFor(Role role);
 
+// Whether the roles are drawn in colour pairs, and the first pair number they
+// leave free for pictures.
+bool coloursInUse();
+int firstFreePair();
+
 } // namespace marvola::tui

@@ -37,13 +37,18 @@ bool TuiServices::fits() const {
 }
 
 void TuiServices::layoutAll() {
+    if (picture_ != nullptr)
+        picture_->detach();
     for (auto* layer : stack_)
         layer->detach();
     tooSmall_ = !fits();
-    if (tooSmall_)
-        return;
-    for (auto* layer : stack_)
-        layer->attach(LINES, COLS);
+    if (!tooSmall_)
+        for (auto* layer : stack_)
+            layer->attach(LINES, COLS);
+    // The picture shrinks to any screen, so it shows even when the dialogs
+    // beneath do not fit.
+    if (picture_ != nullptr)
+        picture_->attach(LINES, COLS);
 }
 
 void TuiServices::drawAll() {
@@ -72,6 +77,10 @@ void TuiServices::drawAll() {
         wattrset(stdscr, A_NORMAL);
         curs_set(0);
         wnoutrefresh(stdscr);
+        if (picture_ != nullptr) {
+            picture_->draw();
+            update_panels();
+        }
         doupdate();
         return;
     }
@@ -79,6 +88,10 @@ void TuiServices::drawAll() {
     Cell cursor;
     for (auto* layer : stack_)
         cursor = layer->draw();
+    if (picture_ != nullptr) {
+        picture_->draw();
+        cursor = {};
+    }
     update_panels();
     if (cursor.row >= 0) {
         curs_set(1);
@@ -168,8 +181,47 @@ void TuiServices::setMainWindowVisible(bool visible) {
     layoutAll();
 }
 
-void TuiServices::showPicture(const ui::PictureView&) {
-    // The pictures have no terminal form yet.
+namespace {
+
+bool closesPicture(const Input& in, const PictureLayer& picture) {
+    switch (in.key) {
+    case Key::Escape:
+    case Key::Enter:
+        return true;
+    case Key::Char:
+        return in.text == " ";
+    case Key::Click:
+        return picture.contains(in.row, in.col);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void TuiServices::showPicture(const ui::PictureView& view) {
+    if (!pairs_) {
+        // Pair numbers beyond a short cannot be given to setcchar.
+        const int last = std::min(COLOR_PAIRS, 32768);
+        pairs_.emplace(firstFreePair(), coloursInUse() ? last - firstFreePair() : 0);
+    }
+    PictureLayer picture(view, *pairs_);
+    picture_ = &picture;
+    struct Drop {
+        PictureLayer*& picture;
+        ~Drop() { picture = nullptr; }
+    } drop{picture_};
+    layoutAll();
+    for (;;) {
+        drawAll();
+        const Input in = readInput();
+        if (in.key == Key::Resize) {
+            layoutAll();
+            continue;
+        }
+        if (closesPicture(in, picture))
+            break;
+    }
 }
 
 void TuiServices::beep() {

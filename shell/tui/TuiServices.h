@@ -1,8 +1,11 @@
 #pragma once
+#include "shell/tui/ColorMatch.h"
 #include "shell/tui/DialogLayer.h"
+#include "shell/tui/PictureLayer.h"
 #include "shell/ui/DialogServices.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace marvola::tui {
@@ -32,6 +35,8 @@ class TuiServices final : public ui::DialogServices {
     bool fits() const;
 
     std::vector<DialogLayer*> stack_;
+    PictureLayer* picture_ = nullptr; // above the stack while it is shown
+    std::optional<PairCache> pairs_;  // made with the first picture, kept for the screen's life
     bool mainVisible_ = true;
     bool tooSmall_ = false;
 };

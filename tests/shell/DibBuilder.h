@@ -26,7 +26,7 @@ inline int testIndex(int x, int y, int bits) {
     return (x * 3 + y * 5) % (1 << bits);
 }
 
-// A file laid out as the writer of the original platform lays it out.
+// A file laid out as Windows paint programs lay it out.
 inline std::string makeDib(int width, int height, int bits, bool topDown = false) {
     const int colours = 1 << bits;
     const int64_t rowSize = dibRowSize(width, bits);

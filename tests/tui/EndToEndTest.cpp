@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/ui/Utf8.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace marvola::tui::testing {
@@ -13,6 +19,37 @@ namespace {
 const std::string kMainTitle = "Neues Spiel starten oder Spielstand laden !";
 const std::string kPrompt = "Wie wollen sie heißen?";
 const std::string kIntro = "Sie werden im Jahre 220 v.Chr als Sohn eines Bauern geboren.";
+const std::string kUpperHalf = "▀";
+const std::string kLowerHalf = "▄";
+
+// The number of different background colours of the 256 on a captured screen.
+int backgroundColours(const std::string& screen) {
+    std::set<std::string> seen;
+    for (std::size_t at = screen.find("48;5;"); at != std::string::npos;
+         at = screen.find("48;5;", at + 1))
+        seen.insert(screen.substr(at + 5, screen.find_first_not_of("0123456789", at + 5) - at - 5));
+    return static_cast<int>(seen.size());
+}
+
+// The top edge of the picture window: its row and how many cells wide it is.
+struct Edge {
+    int row = -1;
+    int cols = 0;
+};
+Edge topEdge(const std::string& screen) {
+    const Found corner = findOnScreen(screen, "┌");
+    if (corner.row < 0)
+        return {};
+    std::istringstream in(screen);
+    std::string line;
+    for (int i = 0; i <= corner.row; ++i)
+        std::getline(in, line);
+    const std::size_t first = line.find("┌");
+    const std::size_t last = line.find("┐", first);
+    if (last == std::string::npos)
+        return {};
+    return {corner.row, static_cast<int>(ui::utf8Length(line.substr(first, last - first))) + 1};
+}
 
 bool haveTmux() {
     return std::system("tmux -V >/dev/null 2>&1") == 0;
@@ -35,8 +72,19 @@ class EndToEnd : public ::testing::TestWithParam<const char*> {
         std::filesystem::current_path(dir_);
         session_ = std::make_unique<TmuxSession>(GetParam(), gameCommand());
         ASSERT_TRUE(session_->started());
+        // The title picture comes first and alone: framed, in half blocks and
+        // in many colours, the main window not yet made.
+        const std::string s = session_->waitFor({"┌", "┘", kUpperHalf});
+        ASSERT_NE(s.find(kUpperHalf), std::string::npos) << s;
+        EXPECT_EQ(s.find(kMainTitle), std::string::npos) << s;
+        EXPECT_GE(backgroundColours(session_->screenWithAttributes()), 16);
+        EXPECT_EQ(topEdge(s).cols, 64) << s;
+    }
+
+    void expectMainWindow() {
         ASSERT_NE(session_->waitFor(kMainTitle).find(kMainTitle), std::string::npos)
             << session_->screen();
+        EXPECT_EQ(session_->screen().find(kUpperHalf), std::string::npos);
     }
     void TearDown() override {
         session_.reset();
@@ -91,6 +139,8 @@ class EndToEnd : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(EndToEnd, AYearByKeyboard) {
+    session_->keys({"Escape"});
+    expectMainWindow();
     session_->keys({"M-s"});
     expectScreen({"Neu", "Laden", "Speichern", "Ende"});
     session_->keys({"n"});
@@ -123,6 +173,12 @@ TEST_P(EndToEnd, AYearByKeyboard) {
 }
 
 TEST_P(EndToEnd, AYearByMouse) {
+    // Beside the picture a click does nothing; into it, it closes the window.
+    session_->click(12, 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_NE(session_->screen().find(kUpperHalf), std::string::npos);
+    session_->click(12, 40);
+    expectMainWindow();
     clickOn(session_->screen(), "Spiel");
     clickOn(expectScreen({"Speichern"}), "Neu");
     const std::string prompt = expectScreen({kPrompt});
@@ -139,6 +195,31 @@ TEST_P(EndToEnd, AYearByMouse) {
     expectScreen({"Römer Marcus", "201 v.Chr ", "Vermögen :"});
 }
 
+TEST_P(EndToEnd, TheTitlePictureFollowsTheScreenSize) {
+    // Polls until the picture window has the given width; the last screen.
+    auto waitForWidth = [&](int cols) {
+        std::string s;
+        for (int i = 0; i < 100; ++i) {
+            s = session_->screen();
+            if (topEdge(s).cols == cols)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        return s;
+    };
+    session_->resize(120, 40);
+    const std::string large = waitForWidth(104);
+    EXPECT_EQ(topEdge(large).cols, 104) << large;
+    EXPECT_EQ(findOnScreen(large, "┌").col, 8) << large;
+    session_->resize(40, 12);
+    const std::string small = waitForWidth(29);
+    EXPECT_EQ(topEdge(small).cols, 29) << small;
+    EXPECT_NE(small.find(kUpperHalf), std::string::npos) << small;
+    session_->keys({"Space"});
+    session_->resize(80, 25);
+    expectMainWindow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, EndToEnd, ::testing::Values("tmux-256color", "xterm-256color"),
                          [](const auto& info) {
                              std::string name = info.param;
@@ -147,6 +228,58 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EndToEnd, ::testing::Values("tmux-256color",
                                      ch = '_';
                              return name;
                          });
+
+// A terminal without colours shows the title picture inverted, in half
+// blocks and reverse video; Enter closes it.
+TEST(EndToEndMonochrome, TheTitlePictureIsInverted) {
+    if (!haveTmux())
+        GTEST_SKIP() << "tmux is not installed";
+    TmuxSession session("vt100", gameCommand());
+    ASSERT_TRUE(session.started());
+    const std::string s = session.waitFor({"┌", "┘", kUpperHalf, kLowerHalf});
+    EXPECT_NE(s.find(kLowerHalf), std::string::npos) << s;
+    EXPECT_EQ(s.find(kMainTitle), std::string::npos) << s;
+    const std::string attributes = session.screenWithAttributes();
+    EXPECT_NE(attributes.find("\x1b[7m"), std::string::npos);
+    EXPECT_EQ(attributes.find("38;5;"), std::string::npos);
+    session.keys({"Enter"});
+    EXPECT_NE(session.waitFor(kMainTitle).find(kMainTitle), std::string::npos) << session.screen();
+}
+
+// A title picture that cannot be read gives its error box, then the window
+// without a picture, which a click closes as ever.
+TEST(EndToEndNoPicture, AnErrorBoxThenAnEmptyWindow) {
+    if (!haveTmux())
+        GTEST_SKIP() << "tmux is not installed";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("marvola-e2e-" + std::to_string(getpid()) + "-nopicture");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "mvtbild.bmp") << std::string(100, '\0'); // read before the data folder
+    struct Back {
+        std::filesystem::path old = std::filesystem::current_path();
+        std::filesystem::path dir;
+        ~Back() {
+            std::filesystem::current_path(old);
+            std::filesystem::remove_all(dir);
+        }
+    } back{std::filesystem::current_path(), dir};
+    std::filesystem::current_path(dir);
+    {
+        TmuxSession session("xterm-256color", gameCommand());
+        ASSERT_TRUE(session.started());
+        const std::string box =
+            session.waitFor(std::vector<std::string>{"Not a Windows 3.0 bitmap file", "bild "});
+        ASSERT_NE(box.find("Not a Windows 3.0 bitmap file"), std::string::npos) << box;
+        session.keys({"Enter"});
+        const std::string empty = session.waitFor("┌");
+        EXPECT_EQ(topEdge(empty).cols, 64) << empty;
+        EXPECT_EQ(empty.find(kUpperHalf), std::string::npos) << empty;
+        EXPECT_EQ(empty.find(kMainTitle), std::string::npos) << empty;
+        session.click(12, 40);
+        EXPECT_NE(session.waitFor(kMainTitle).find(kMainTitle), std::string::npos)
+            << session.screen();
+    }
+}
 
 } // namespace
 } // namespace marvola::tui::testing

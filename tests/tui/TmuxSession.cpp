@@ -66,6 +66,14 @@ std::string TmuxSession::screen() const {
     return tmux("capture-pane -p");
 }
 
+std::string TmuxSession::screenWithAttributes() const {
+    return tmux("capture-pane -p -e");
+}
+
+void TmuxSession::resize(int cols, int rows) const {
+    tmux(fmt::format("resize-window -x {} -y {}", cols, rows));
+}
+
 std::string TmuxSession::waitFor(const std::vector<std::string>& texts) const {
     const auto deadline = Clock::now() + kTimeout;
     std::string s;

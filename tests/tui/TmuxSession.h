@@ -17,6 +17,8 @@ class TmuxSession {
 
     bool started() const { return started_; }
     std::string screen() const;
+    // The screen with its colours and video attributes as escape sequences.
+    std::string screenWithAttributes() const;
     // Polls the screen until it holds every text, for at most a few seconds;
     // returns the last screen either way.
     std::string waitFor(const std::vector<std::string>& texts) const;
@@ -30,6 +32,7 @@ class TmuxSession {
     void type(std::string_view text) const;                 // literal text
     // A left click at a screen cell, encoded as the terminal description asks.
     void click(int row, int col) const;
+    void resize(int cols, int rows) const;
 
   private:
     std::string tmux(const std::string& args) const;

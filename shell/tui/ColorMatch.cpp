@@ -1,0 +1,123 @@
+#include "shell/tui/ColorMatch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+namespace marvola::tui {
+
+namespace {
+
+constexpr std::array<uint32_t, 16> kBasic = {
+    0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
+    0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+constexpr std::array<int, 6> kCube = {0, 95, 135, 175, 215, 255};
+
+int red(uint32_t c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+int green(uint32_t c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+int blue(uint32_t c) {
+    return static_cast<int>(c & 0xFF);
+}
+
+// Squared distance, green weighing most and blue least, as the eye does.
+int distance(uint32_t a, uint32_t b) {
+    const int r = red(a) - red(b);
+    const int g = green(a) - green(b);
+    const int bl = blue(a) - blue(b);
+    return 3 * r * r + 4 * g * g + 2 * bl * bl;
+}
+
+int nearestLevel(int value) {
+    int best = 0;
+    for (int i = 1; i < 6; ++i)
+        if (std::abs(kCube[static_cast<std::size_t>(i)] - value) <
+            std::abs(kCube[static_cast<std::size_t>(best)] - value))
+            best = i;
+    return best;
+}
+
+} // namespace
+
+uint32_t paletteColour(int index) {
+    if (index < 0)
+        return 0;
+    if (index < 16)
+        return kBasic[static_cast<std::size_t>(index)];
+    if (index < 232) {
+        const int i = index - 16;
+        return static_cast<uint32_t>(kCube[static_cast<std::size_t>(i / 36)] << 16 |
+                                     kCube[static_cast<std::size_t>(i / 6 % 6)] << 8 |
+                                     kCube[static_cast<std::size_t>(i % 6)]);
+    }
+    const auto grey = static_cast<uint32_t>(8 + 10 * (std::min(index, 255) - 232));
+    return grey << 16 | grey << 8 | grey;
+}
+
+int nearestColour(uint32_t rgb, int colours) {
+    rgb &= 0xFFFFFFu;
+    if (colours >= 256) {
+        // The cube's nearest is found channel by channel; the grey ramp's
+        // nearest by the mean; the better of the two wins.
+        const int cube = 16 + 36 * nearestLevel(red(rgb)) + 6 * nearestLevel(green(rgb)) +
+                         nearestLevel(blue(rgb));
+        const int mean = (red(rgb) + green(rgb) + blue(rgb)) / 3;
+        const int grey = 232 + std::clamp((mean - 3) / 10, 0, 23);
+        int best = cube;
+        for (int g : {grey, std::min(255, grey + 1)})
+            if (distance(rgb, paletteColour(g)) < distance(rgb, paletteColour(best)))
+                best = g;
+        return best;
+    }
+    const int n = colours >= 16 ? 16 : 8;
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (distance(rgb, kBasic[static_cast<std::size_t>(i)]) <
+            distance(rgb, kBasic[static_cast<std::size_t>(best)]))
+            best = i;
+    return best;
+}
+
+int luminance(uint32_t rgb) {
+    return (299 * red(rgb) + 587 * green(rgb) + 114 * blue(rgb) + 500) / 1000;
+}
+
+bool litWhenInverted(uint32_t rgb) {
+    return luminance(rgb) < 128;
+}
+
+PairCache::PairCache(int first, int count) : first_(first), count_(std::max(0, count)) {}
+
+PairCache::Pair PairCache::get(int fg, int bg) {
+    const std::pair<int, int> key{fg, bg};
+    if (auto it = known_.find(key); it != known_.end())
+        return {it->second, false};
+    if (defined() < count_) {
+        const int number = first_ + defined();
+        colours_.push_back(key);
+        known_.emplace(key, number);
+        return {number, true};
+    }
+    if (colours_.empty())
+        return {};
+    std::size_t best = 0;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < colours_.size(); ++i) {
+        const int d = distance(paletteColour(fg), paletteColour(colours_[i].first)) +
+                      distance(paletteColour(bg), paletteColour(colours_[i].second));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    const int number = first_ + static_cast<int>(best);
+    known_.emplace(key, number);
+    return {number, false};
+}
+
+} // namespace marvola::tui

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+// Choosing terminal colours for picture pixels. Nothing here touches the
+// screen: the colour numbers are those of the xterm palette, which 8-, 16- and
+// 256-colour terminals share closely enough.
+namespace marvola::tui {
+
+// The usual RGB value of a colour number 0 to 255: sixteen basic colours, a
+// 6 x 6 x 6 cube, then a ramp of 24 greys.
+uint32_t paletteColour(int index);
+
+// The nearest colour a terminal with this many colours shows. With 256 the
+// cube and the grey ramp are used, not the sixteen basic colours, whose shades
+// each terminal sets as it likes.
+int nearestColour(uint32_t rgb, int colours);
+
+// On a two-colour terminal a picture is drawn inverted: a pixel shows in the
+// foreground (lit) when it was dark, that is below half brightness.
+int luminance(uint32_t rgb); // 0 to 255
+bool litWhenInverted(uint32_t rgb);
+
+// Colour pairs for the picture, handed out on demand from a fixed range of
+// pair numbers. When the range is used up a request gets the defined pair
+// nearest to it, so that no more pairs are ever defined than the range holds.
+class PairCache {
+  public:
+    PairCache(int first, int count);
+
+    struct Pair {
+        int number = -1;    // -1 when the range is empty
+        bool fresh = false; // newly handed out: the caller defines it
+    };
+    Pair get(int fg, int bg);
+    int defined() const { return static_cast<int>(colours_.size()); }
+    int capacity() const { return count_; }
+
+  private:
+    int first_;
+    int count_;
+    std::vector<std::pair<int, int>> colours_; // of pair first_ + i
+    std::map<std::pair<int, int>, int> known_; // exact and substituted pairs
+};
+
+} // namespace marvola::tui

@@ -1,0 +1,150 @@
+#include "shell/tui/PictureLayer.h"
+
+#include "shell/tui/Colors.h"
+#include "shell/tui/Layout.h"
+#include "shell/ui/Utf8.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace marvola::tui {
+
+namespace {
+
+// The window's own background where the picture does not reach: the grey of
+// the dialogs.
+constexpr uint32_t kBackground = 0xD0D0D0;
+
+constexpr wchar_t kUpperHalf[] = L"\u2580";
+constexpr wchar_t kLowerHalf[] = L"\u2584";
+constexpr wchar_t kBlank[] = L" ";
+
+// Half blocks need a character set that has them.
+bool blocksAvailable() {
+    return MB_CUR_MAX > 1;
+}
+
+uint32_t mean(uint32_t a, uint32_t b) {
+    auto ch = [&](int shift) { return (((a >> shift) & 0xFF) + ((b >> shift) & 0xFF)) / 2; };
+    return ch(16) << 16 | ch(8) << 8 | ch(0);
+}
+
+void put(WINDOW* win, int row, int col, const wchar_t* text, attr_t attr, int pair) {
+    cchar_t cell;
+    setcchar(&cell, text, attr, static_cast<short>(pair), nullptr);
+    mvwadd_wch(win, row, col, &cell);
+}
+
+} // namespace
+
+PictureLayer::PictureLayer(const ui::PictureView& view, PairCache& pairs)
+    : caption_(view.caption), windowWidth_(view.windowWidth), windowHeight_(view.windowHeight),
+      titleBar_(view.titleBar), picture_(view.picture), pairs_(pairs) {}
+
+PictureLayer::~PictureLayer() {
+    detach();
+}
+
+void PictureLayer::attach(int screenRows, int screenCols) {
+    detach();
+    const PictureCells cells =
+        fitPicture(windowWidth_, windowHeight_, screenCols - 2, screenRows - 2);
+    if (cells.cols <= 0)
+        return;
+    if (cells.cols != cells_.cols || cells.rows != cells_.rows) {
+        cells_ = cells;
+        shrunk_ = shrinkWindow(picture_, windowWidth_, windowHeight_, cells.cols, 2 * cells.rows,
+                               kBackground);
+    }
+    const int rows = cells_.rows + 2;
+    const int cols = cells_.cols + 2;
+    top_ = centredOrigin(screenRows, rows);
+    left_ = centredOrigin(screenCols, cols);
+    win_ = newwin(rows, cols, top_, left_);
+    if (win_ != nullptr)
+        panel_ = new_panel(win_);
+}
+
+void PictureLayer::detach() {
+    if (panel_ != nullptr)
+        del_panel(panel_);
+    if (win_ != nullptr)
+        delwin(win_);
+    panel_ = nullptr;
+    win_ = nullptr;
+}
+
+bool PictureLayer::contains(int row, int col) const {
+    return win_ != nullptr && row >= top_ && row < top_ + cells_.rows + 2 && col >= left_ &&
+           col < left_ + cells_.cols + 2;
+}
+
+void PictureLayer::draw() {
+    if (win_ == nullptr)
+        return;
+    drawFrame();
+    drawCells();
+    wattrset(win_, A_NORMAL);
+}
+
+void PictureLayer::drawFrame() {
+    wattrset(win_, static_cast<int>(attrFor(Role::Dialog)));
+    if (!titleBar_) {
+        box_set(win_, nullptr, nullptr);
+        return;
+    }
+    wborder_set(win_, WACS_D_VLINE, WACS_D_VLINE, WACS_D_HLINE, WACS_D_HLINE, WACS_D_ULCORNER,
+                WACS_D_URCORNER, WACS_D_LLCORNER, WACS_D_LRCORNER);
+    const int room = cells_.cols - 2;
+    if (room <= 0)
+        return;
+    const std::string caption =
+        ui::utf8Prefix(" " + caption_ + " ", static_cast<std::size_t>(room));
+    const int col = std::max(1, (cells_.cols + 2 - static_cast<int>(ui::utf8Length(caption))) / 2);
+    wattrset(win_, static_cast<int>(attrFor(Role::Caption)));
+    mvwaddnstr(win_, 0, col, caption.c_str(), static_cast<int>(caption.size()));
+}
+
+void PictureLayer::drawCells() {
+    wattrset(win_, A_NORMAL);
+    const bool blocks = blocksAvailable();
+    const bool colour = coloursInUse() && COLORS >= 8 && pairs_.capacity() > 0;
+    // A two-colour terminal shows the picture inverted; one that has colours
+    // but no pairs to spare shows it as it is, in its two video modes.
+    const bool inverted = !has_colors() || COLORS < 3;
+    for (int row = 0; row < cells_.rows; ++row)
+        for (int col = 0; col < cells_.cols; ++col) {
+            const auto at = [&](int y) {
+                return shrunk_
+                    .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shrunk_.width) +
+                            static_cast<std::size_t>(col)];
+            };
+            uint32_t upper = at(2 * row);
+            uint32_t lower = at(2 * row + 1);
+            if (!blocks)
+                upper = lower = mean(upper, lower);
+            if (colour) {
+                const int fg = nearestColour(upper, COLORS);
+                const int bg = nearestColour(lower, COLORS);
+                const bool same = fg == bg;
+                const PairCache::Pair pair = pairs_.get(same ? bg : fg, bg);
+                if (pair.fresh)
+                    init_pair(static_cast<short>(pair.number), static_cast<short>(same ? bg : fg),
+                              static_cast<short>(bg));
+                put(win_, row + 1, col + 1, same ? kBlank : kUpperHalf, A_NORMAL, pair.number);
+                continue;
+            }
+            const bool up = litWhenInverted(upper) == inverted;
+            const bool down = litWhenInverted(lower) == inverted;
+            if (up && down)
+                put(win_, row + 1, col + 1, kBlank, A_REVERSE, 0);
+            else if (up)
+                put(win_, row + 1, col + 1, kUpperHalf, A_NORMAL, 0);
+            else if (down)
+                put(win_, row + 1, col + 1, kLowerHalf, A_NORMAL, 0);
+            else
+                put(win_, row + 1, col + 1, kBlank, A_NORMAL, 0);
+        }
+}
+
+} // namespace marvola::tui

@@ -1,0 +1,151 @@
+#include "shell/tui/ColorMatch.h"
+#include "shell/tui/PictureScaler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace marvola::tui {
+namespace {
+
+TEST(FitPicture, KeepsTheWindowsProportionsAndNeverGrowsBeyondIt) {
+    struct Case {
+        int width, height, maxCols, maxRows, cols, rows;
+    };
+    for (const Case& c : {
+             Case{589, 438, 78, 23, 62, 23},       // the title picture on 80 x 25
+             Case{627, 384, 78, 23, 75, 23},       // the map: as high as it may be
+             Case{627, 384, 60, 100, 60, 18},      // narrow screen: the width decides
+             Case{589, 438, 2000, 2000, 589, 219}, // never more pixels than the window has
+             Case{589, 438, 1, 1, 1, 1},
+             Case{589, 438, 0, 10, 0, 0},
+             Case{0, 438, 78, 23, 0, 0},
+         }) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.width << "x" << c.height << " in " << c.maxCols << "x" << c.maxRows);
+        const PictureCells cells = fitPicture(c.width, c.height, c.maxCols, c.maxRows);
+        EXPECT_EQ(cells.cols, c.cols);
+        EXPECT_EQ(cells.rows, c.rows);
+    }
+    // Across screen sizes the shape stays that of the window, within a cell.
+    for (int cols = 20; cols <= 300; cols += 7)
+        for (int rows = 8; rows <= 90; rows += 5) {
+            const PictureCells cells = fitPicture(627, 384, cols, rows);
+            ASSERT_LE(cells.cols, cols);
+            ASSERT_LE(cells.rows, rows);
+            EXPECT_NEAR(cells.cols * 384.0 / 627.0, 2.0 * cells.rows, 2.0) << cols << "x" << rows;
+        }
+}
+
+ui::Picture picture(int width, int height, std::vector<uint32_t> pixels) {
+    return ui::Picture{width, height, std::move(pixels)};
+}
+
+TEST(ShrinkWindow, AveragesTheAreaEachTargetPixelCovers) {
+    // 4 x 2 to 2 x 1: each target pixel is the mean of a 2 x 2 block.
+    const auto p = picture(4, 2,
+                           {0x000000, 0xFF0000, 0x00FF00, 0x00FF00, //
+                            0x0000FF, 0xFFFFFF, 0x00FF00, 0x000000});
+    const ui::Picture out = shrinkWindow(&p, 4, 2, 2, 1, 0x123456);
+    ASSERT_EQ(out.width, 2);
+    ASSERT_EQ(out.height, 1);
+    EXPECT_EQ(out.pixels, (std::vector<uint32_t>{0x804080, 0x00BF00}));
+
+    // 3 to 2: the middle pixel is split between both halves.
+    const auto row = picture(3, 1, {0x000000, 0x969696, 0xFFFFFF});
+    EXPECT_EQ(shrinkWindow(&row, 3, 1, 2, 1, 0).pixels,
+              (std::vector<uint32_t>{0x323232, 0xDCDCDC}));
+
+    // The same size copies the pixels.
+    EXPECT_EQ(shrinkWindow(&p, 4, 2, 4, 2, 0).pixels, p.pixels);
+}
+
+TEST(ShrinkWindow, BackgroundWhereThePictureDoesNotReach) {
+    const uint32_t bg = 0xD0D0D0;
+    // A 2 x 2 white picture in a 4 x 2 window: the right half is window.
+    const auto small = picture(2, 2, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF});
+    EXPECT_EQ(shrinkWindow(&small, 4, 2, 2, 1, bg).pixels, (std::vector<uint32_t>{0xFFFFFF, bg}));
+    // A larger picture is cut off at the window's edge.
+    const auto large = picture(3, 1, {0x000000, 0x000000, 0xFFFFFF});
+    EXPECT_EQ(shrinkWindow(&large, 2, 1, 1, 1, bg).pixels, (std::vector<uint32_t>{0x000000}));
+    // No picture, or one whose pixels fall short of its size.
+    EXPECT_EQ(shrinkWindow(nullptr, 589, 438, 3, 2, bg).pixels, std::vector<uint32_t>(6, bg));
+    const auto torn = picture(2, 2, {0x000000});
+    EXPECT_EQ(shrinkWindow(&torn, 2, 2, 2, 2, bg).pixels,
+              (std::vector<uint32_t>{0x000000, bg, bg, bg}));
+    EXPECT_TRUE(shrinkWindow(&small, 4, 2, 0, 1, bg).pixels.empty());
+}
+
+TEST(NearestColour, CubeAndGreyRampOn256Colours) {
+    struct Case {
+        uint32_t rgb;
+        int index;
+    };
+    for (const Case& c :
+         {Case{0x000000, 16}, Case{0xFFFFFF, 231}, Case{0xFF0000, 196}, Case{0x00FF00, 46},
+          Case{0x0000FF, 21}, Case{0x5F87AF, 67}, Case{0x808080, 244}, Case{0x121212, 233},
+          Case{0xEEEEEE, 255}, Case{0xD0D0D0, 252}, Case{0xFF8700, 208}, Case{0x7F0000, 88}}) {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.rgb);
+        EXPECT_EQ(nearestColour(c.rgb, 256), c.index);
+        EXPECT_EQ(nearestColour(paletteColour(c.index), 256), c.index);
+    }
+    // Every colour of the cube and the ramp maps to itself.
+    for (int i = 16; i < 256; ++i)
+        EXPECT_EQ(nearestColour(paletteColour(i), 256), i) << i;
+}
+
+TEST(NearestColour, BasicColoursOn8And16) {
+    EXPECT_EQ(nearestColour(0xFF0000, 8), 1);
+    EXPECT_EQ(nearestColour(0xFF0000, 16), 9);
+    EXPECT_EQ(nearestColour(0x1020E0, 8), 4);
+    EXPECT_EQ(nearestColour(0xFFFFFF, 8), 7);
+    EXPECT_EQ(nearestColour(0xFFFFFF, 16), 15);
+    EXPECT_EQ(nearestColour(0x101010, 16), 0);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_LT(nearestColour(static_cast<uint32_t>(i) * 0x111111u, 8), 8);
+}
+
+TEST(Monochrome, DarkPixelsAreLitWhenInverted) {
+    EXPECT_TRUE(litWhenInverted(0x000000));
+    EXPECT_TRUE(litWhenInverted(0x7F7F7F));
+    EXPECT_FALSE(litWhenInverted(0x808080));
+    EXPECT_FALSE(litWhenInverted(0xFFFFFF));
+    EXPECT_TRUE(litWhenInverted(0x0000FF));               // blue is dark
+    EXPECT_FALSE(litWhenInverted(0x00FF00));              // green is bright
+    EXPECT_TRUE(litWhenInverted(0xFF0000 | 0xFF000000u)); // bits beyond the colour are ignored
+}
+
+TEST(PairCache, HandsOutNoMorePairsThanItsRangeAndThenTheNearest) {
+    PairCache cache(12, 3);
+    const auto black = cache.get(16, 16);
+    const auto white = cache.get(231, 231);
+    const auto red = cache.get(196, 196);
+    EXPECT_TRUE(black.fresh && white.fresh && red.fresh);
+    EXPECT_EQ((std::set<int>{black.number, white.number, red.number}), (std::set<int>{12, 13, 14}));
+
+    const auto again = cache.get(231, 231);
+    EXPECT_FALSE(again.fresh);
+    EXPECT_EQ(again.number, white.number);
+
+    // Full: light grey gets white, dark red gets red, and nothing more is defined.
+    const auto grey = cache.get(255, 254);
+    EXPECT_FALSE(grey.fresh);
+    EXPECT_EQ(grey.number, white.number);
+    EXPECT_EQ(cache.get(124, 160).number, red.number);
+    for (int fg = 16; fg < 256; fg += 5)
+        for (int bg = 16; bg < 256; bg += 11) {
+            const auto p = cache.get(fg, bg);
+            ASSERT_FALSE(p.fresh);
+            ASSERT_GE(p.number, 12);
+            ASSERT_LT(p.number, 15);
+        }
+    EXPECT_EQ(cache.defined(), 3);
+
+    PairCache none(12, 0);
+    EXPECT_EQ(none.get(16, 16).number, -1);
+    EXPECT_EQ(none.defined(), 0);
+}
+
+} // namespace
+} // namespace marvola::tui
