@@ -61,8 +61,8 @@ class RandomPlayer {
     std::optional<std::string> next() {
         // A year takes a few dozen commands; thousands mean the game is stuck.
         if (++commandsThisYear_ > kMaxCommandsPerYear) {
-            ADD_FAILURE() << "year " << yearsPlayed_ << " does not end; stuck in "
-                          << window_.dump() << " after " << last_;
+            ADD_FAILURE() << "year " << yearsPlayed_ << " does not end; stuck in " << window_.dump()
+                          << " after " << last_;
             return std::nullopt;
         }
         last_ = decide();
