@@ -1,5 +1,5 @@
 // The bitmap reader on any bytes: a picture or one of its three error texts,
-// and a picture whose pixel count matches its size.
+// and a picture with one index per pixel, each within its colour table.
 #include "shell/Bitmap.h"
 
 #include <cstdint>
@@ -14,8 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (r.ok()) {
         const auto& p = *r.picture;
         if (p.width <= 0 || p.height <= 0 ||
-            p.pixels.size() != static_cast<std::size_t>(p.width) * p.height)
+            p.indices.size() != static_cast<std::size_t>(p.width) * p.height ||
+            p.palette.size() > 256)
             std::abort();
+        for (const uint8_t i : p.indices)
+            if (i >= p.palette.size())
+                std::abort();
     } else if (r.error != kBitmapCannotOpen && r.error != kBitmapNotWindows30 &&
                r.error != kBitmapCannotCreate) {
         std::abort();

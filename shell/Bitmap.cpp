@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <vector>
@@ -24,13 +25,9 @@ uint16_t le16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 
-// Reads exactly size bytes at offset; false when the file has fewer.
-bool readAt(std::istream& in, int64_t fileSize, int64_t offset, uint8_t* out, int64_t size) {
-    if (offset < 0 || size < 0 || offset > fileSize || fileSize - offset < size) {
-        return false;
-    }
-    in.clear();
-    in.seekg(offset);
+// Reads exactly size bytes from where the stream stands, in pieces of at most
+// kChunk; false when the stream has fewer.
+bool readPieces(std::istream& in, uint8_t* out, int64_t size) {
     while (size > 0) {
         const int64_t piece = std::min(size, kChunk);
         in.read(reinterpret_cast<char*>(out), piece);
@@ -41,6 +38,16 @@ bool readAt(std::istream& in, int64_t fileSize, int64_t offset, uint8_t* out, in
         size -= piece;
     }
     return true;
+}
+
+// Reads exactly size bytes at offset; false when the file has fewer.
+bool readAt(std::istream& in, int64_t fileSize, int64_t offset, uint8_t* out, int64_t size) {
+    if (offset < 0 || size < 0 || offset > fileSize || fileSize - offset < size) {
+        return false;
+    }
+    in.clear();
+    in.seekg(offset);
+    return readPieces(in, out, size);
 }
 
 struct DibHeader {
@@ -55,15 +62,73 @@ DibHeader parseHeader(const uint8_t* h) {
             le32(h + 16)};
 }
 
-uint8_t pixelIndex(const uint8_t* row, int x, int bitCount) {
+// One index per pixel from a stored row of 1, 4 or 8 bits per pixel, the
+// leftmost pixel in the high bits of a byte.
+void unpackRow(const uint8_t* row, uint8_t* out, int64_t width, int bitCount) {
     switch (bitCount) {
     case 1:
-        return (row[x / 8] >> (7 - x % 8)) & 0x1;
+        for (int64_t x = 0; x < width; ++x) {
+            out[x] = (row[x / 8] >> (7 - x % 8)) & 0x1;
+        }
+        break;
     case 4:
-        return (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF;
+        for (int64_t x = 0; x < width; ++x) {
+            out[x] = (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF;
+        }
+        break;
     default:
-        return row[x];
+        std::memcpy(out, row, static_cast<std::size_t>(width));
     }
+}
+
+// Turns the order of count rows of width bytes round, in place.
+void reverseRows(uint8_t* block, int64_t count, int64_t width) {
+    for (int64_t i = 0; i < count / 2; ++i) {
+        uint8_t* a = block + i * width;
+        std::swap_ranges(a, a + width, block + (count - 1 - i) * width);
+    }
+}
+
+// Reads the stored rows from where the stream stands into picture.indices,
+// top row first. The caller has made sure the file holds them all.
+bool readPixels(std::istream& in, const DibHeader& dib, int64_t width, int64_t height,
+                ui::Picture& picture) {
+    const int bits = dib.bitCount;
+    const int64_t rowSize = dibRowSize(width, bits);
+    const bool bottomUp = dib.height > 0;
+    picture.indices.resize(static_cast<std::size_t>(width * height));
+    uint8_t* const indices = picture.indices.data();
+    // Where stored row s goes.
+    auto keptRow = [&](int64_t s) { return indices + (bottomUp ? height - 1 - s : s) * width; };
+    const int64_t rowsPerPiece = std::max<int64_t>(1, kChunk / rowSize);
+
+    if (bits == 8 && rowSize == width) {
+        // Rows without padding are kept as they are stored: each piece of whole
+        // rows goes straight into place, a bottom-up one has its rows turned round.
+        for (int64_t s = 0; s < height; s += rowsPerPiece) {
+            const int64_t count = std::min(rowsPerPiece, height - s);
+            uint8_t* block = keptRow(bottomUp ? s + count - 1 : s);
+            if (!readPieces(in, block, count * rowSize)) {
+                return false;
+            }
+            if (bottomUp) {
+                reverseRows(block, count, width);
+            }
+        }
+        return true;
+    }
+
+    std::vector<uint8_t> piece(static_cast<std::size_t>(std::min(rowsPerPiece, height) * rowSize));
+    for (int64_t s = 0; s < height; s += rowsPerPiece) {
+        const int64_t count = std::min(rowsPerPiece, height - s);
+        if (!readPieces(in, piece.data(), count * rowSize)) {
+            return false;
+        }
+        for (int64_t r = 0; r < count; ++r) {
+            unpackRow(piece.data() + r * rowSize, keptRow(s + r), width, bits);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -112,35 +177,25 @@ BitmapResult readBitmap(std::istream& in) {
     if (!readAt(in, fileSize, tableOffset, table.data(), colours * 4)) {
         return failure(kBitmapCannotCreate);
     }
-    std::array<uint32_t, 256> palette{};
+    ui::Picture picture;
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    picture.palette.resize(static_cast<std::size_t>(colours));
     for (int64_t i = 0; i < colours; ++i) {
         const uint8_t* e = &table[static_cast<std::size_t>(i * 4)]; // blue, green, red, reserved
-        palette[static_cast<std::size_t>(i)] = uint32_t{e[2]} << 16 | uint32_t{e[1]} << 8 | e[0];
+        picture.palette[static_cast<std::size_t>(i)] =
+            uint32_t{e[2]} << 16 | uint32_t{e[1]} << 8 | e[0];
     }
 
-    const int64_t rowSize = dibRowSize(width, bits);
-    const int64_t imageSize = rowSize * height;
+    const int64_t imageSize = dibRowSize(width, bits) * height;
     const int64_t pixelOffset = tableOffset + colours * 4;
     if (fileSize - pixelOffset < imageSize) {
         return failure(kBitmapCannotCreate); // before allocating for a file that lies
     }
-    std::vector<uint8_t> data(static_cast<std::size_t>(imageSize));
-    if (!readAt(in, fileSize, pixelOffset, data.data(), imageSize)) {
+    in.clear();
+    in.seekg(pixelOffset);
+    if (!in || !readPixels(in, dib, width, height, picture)) {
         return failure(kBitmapCannotCreate);
-    }
-
-    ui::Picture picture;
-    picture.width = static_cast<int>(width);
-    picture.height = static_cast<int>(height);
-    picture.pixels.resize(static_cast<std::size_t>(width * height));
-    const bool bottomUp = dib.height > 0;
-    for (int64_t y = 0; y < height; ++y) {
-        const int64_t stored = bottomUp ? height - 1 - y : y;
-        const uint8_t* row = &data[static_cast<std::size_t>(stored * rowSize)];
-        uint32_t* out = &picture.pixels[static_cast<std::size_t>(y * width)];
-        for (int x = 0; x < picture.width; ++x) {
-            out[x] = palette[pixelIndex(row, x, bits)];
-        }
     }
     return {std::move(picture), {}};
 }

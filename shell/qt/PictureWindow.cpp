@@ -8,23 +8,29 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <cstring>
+
 namespace marvola::qt {
 
 QImage toImage(const ui::Picture& picture, bool monochrome) {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() <
-            static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
+    if (!picture.complete())
         return {};
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const uint32_t* source =
-            picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
-        for (int x = 0; x < picture.width; ++x)
-            row[x] = 0xFF000000u | (source[x] & 0xFFFFFFu);
-    }
+    // The image keeps the picture's indices; its colour table has all 256
+    // entries so that an index beyond the picture's own table shows black, as
+    // Picture::pixel has it. A two-colour display gets the table inverted: the
+    // image's own inversion would turn the indices, not the colours.
+    QList<QRgb> table(256, 0xFF000000u);
+    for (std::size_t i = 0; i < picture.palette.size() && i < 256; ++i)
+        table[static_cast<qsizetype>(i)] = 0xFF000000u | (picture.palette[i] & 0xFFFFFFu);
     if (monochrome)
-        image.invertPixels();
+        for (QRgb& c : table)
+            c ^= 0xFFFFFFu;
+    QImage image(picture.width, picture.height, QImage::Format_Indexed8);
+    image.setColorTable(table);
+    const auto width = static_cast<std::size_t>(picture.width);
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(image.scanLine(y), picture.indices.data() + static_cast<std::size_t>(y) * width,
+                    width);
     return image;
 }
 

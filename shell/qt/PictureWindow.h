@@ -24,7 +24,8 @@ class PictureWindow : public QDialog {
     bool framed_;
 };
 
-// The picture as an image; a display of two colours shows it inverted.
+// The picture as an indexed image; a display of two colours shows it
+// inverted. Null for a picture whose indices fall short of its size.
 QImage toImage(const ui::Picture& picture, bool monochrome);
 
 } // namespace marvola::qt

@@ -114,13 +114,8 @@ void PictureLayer::drawCells() {
     const bool inverted = !has_colors() || COLORS < 3;
     for (int row = 0; row < cells_.rows; ++row)
         for (int col = 0; col < cells_.cols; ++col) {
-            const auto at = [&](int y) {
-                return shrunk_
-                    .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shrunk_.width) +
-                            static_cast<std::size_t>(col)];
-            };
-            uint32_t upper = at(2 * row);
-            uint32_t lower = at(2 * row + 1);
+            uint32_t upper = shrunk_.at(col, 2 * row);
+            uint32_t lower = shrunk_.at(col, 2 * row + 1);
             if (!blocks)
                 upper = lower = mean(upper, lower);
             if (colour) {

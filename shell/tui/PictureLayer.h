@@ -38,7 +38,7 @@ class PictureLayer {
     PairCache& pairs_;
 
     PictureCells cells_;
-    ui::Picture shrunk_;
+    ShrunkPicture shrunk_;
     WINDOW* win_ = nullptr;
     PANEL* panel_ = nullptr;
     int top_ = 0;

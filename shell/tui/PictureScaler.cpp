@@ -48,9 +48,9 @@ std::vector<Span> spans(int source, int target) {
 
 } // namespace
 
-ui::Picture shrinkWindow(const ui::Picture* picture, int windowWidth, int windowHeight, int width,
-                         int height, uint32_t background) {
-    ui::Picture out;
+ShrunkPicture shrinkWindow(const ui::Picture* picture, int windowWidth, int windowHeight, int width,
+                           int height, uint32_t background) {
+    ShrunkPicture out;
     if (width <= 0 || height <= 0 || windowWidth <= 0 || windowHeight <= 0)
         return out;
     background &= 0xFFFFFFu;
@@ -61,13 +61,13 @@ ui::Picture shrinkWindow(const ui::Picture* picture, int windowWidth, int window
 
     const int pw = picture != nullptr ? std::max(0, picture->width) : 0;
     const int ph = picture != nullptr ? std::max(0, picture->height) : 0;
-    const std::size_t have = picture != nullptr ? picture->pixels.size() : 0;
+    const std::size_t have = picture != nullptr ? picture->indices.size() : 0;
     auto at = [&](int x, int y) -> uint32_t {
         if (x >= pw || y >= ph)
             return background;
         const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(pw) +
                               static_cast<std::size_t>(x);
-        return i < have ? picture->pixels[i] : background;
+        return i < have ? picture->pixel(x, y) : background;
     };
 
     const auto xs = spans(windowWidth, width);

@@ -1,7 +1,9 @@
 #pragma once
 #include "shell/ui/Picture.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Fitting a picture window into the terminal and shrinking its picture to the
 // cells it gets. Nothing here touches the screen.
@@ -19,12 +21,25 @@ struct PictureCells {
 // the window itself in pixels. Empty when nothing fits.
 PictureCells fitPicture(int windowWidth, int windowHeight, int maxCols, int maxRows);
 
+// A shrunken picture: its pixels are means of the picture's colours, so it
+// keeps colours (0xRRGGBB, rows top to bottom) rather than indices.
+struct ShrunkPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
 // The window's area (windowWidth x windowHeight pixels, the picture at its
 // top-left corner, background elsewhere) averaged down to width x height
 // pixels: every target pixel is the area-weighted mean of the source pixels it
-// covers. A picture whose pixels fall short of its size counts as background
+// covers. A picture whose indices fall short of its size counts as background
 // where they are missing.
-ui::Picture shrinkWindow(const ui::Picture* picture, int windowWidth, int windowHeight, int width,
-                         int height, uint32_t background);
+ShrunkPicture shrinkWindow(const ui::Picture* picture, int windowWidth, int windowHeight, int width,
+                           int height, uint32_t background);
 
 } // namespace marvola::tui

@@ -48,7 +48,7 @@ TEST(FuzzCorpus, Bitmaps) {
         std::istringstream in(readBytes(f));
         const BitmapResult r = readBitmap(in);
         if (r.ok())
-            EXPECT_EQ(r.picture->pixels.size(),
+            EXPECT_EQ(r.picture->indices.size(),
                       static_cast<std::size_t>(r.picture->width) * r.picture->height)
                 << f;
         else

@@ -139,8 +139,9 @@ TEST(PictureWindow, FixedSizePictureAtTheTopLeftCutAtTheEdges) {
     ui::Picture picture;
     picture.width = 30;
     picture.height = 300;
-    picture.pixels.assign(30 * 300, 0x000080);
-    picture.pixels[0] = 0xFF0000;
+    picture.palette = {0x000080, 0xFF0000};
+    picture.indices.assign(30 * 300, 0);
+    picture.indices[0] = 1;
     const ui::PictureView view{"bild ", 100, 50, false, &picture};
     PictureWindow window(view, nullptr);
     window.show();
@@ -163,10 +164,15 @@ TEST(PictureWindow, APictureTooShortForItsSizeShowsAnEmptyWindow) {
     ui::Picture broken;
     broken.width = 10;
     broken.height = 10;
-    broken.pixels.assign(5, 0xFFFFFF);
+    broken.palette = {0xFFFFFF};
+    broken.indices.assign(5, 0);
     EXPECT_TRUE(toImage(broken, false).isNull());
-    ui::Picture one{1, 1, {0x102030}};
-    EXPECT_EQ(QColor(toImage(one, true).pixel(0, 0)), QColor(0xEF, 0xDF, 0xCF));
+    // Inverted colours on two colours; an index beyond the table is black.
+    const ui::Picture two{2, 1, {0x102030}, {0, 200}};
+    const QImage inverted = toImage(two, true);
+    EXPECT_EQ(QColor(inverted.pixel(0, 0)), QColor(0xEF, 0xDF, 0xCF));
+    EXPECT_EQ(QColor(inverted.pixel(1, 0)), QColor(Qt::white));
+    EXPECT_EQ(QColor(toImage(two, false).pixel(1, 0)), QColor(Qt::black));
 }
 
 TEST(PictureWindow, ClosingItEndsItAndNoPictureIsAnEmptyWindow) {

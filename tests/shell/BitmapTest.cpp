@@ -1,5 +1,6 @@
 #include "shell/Bitmap.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
@@ -26,10 +27,15 @@ void expectTestPattern(const BitmapResult& r, int width, int height, int bits) {
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(r.picture->width, width);
     ASSERT_EQ(r.picture->height, height);
-    ASSERT_EQ(r.picture->pixels.size(), static_cast<std::size_t>(width * height));
+    ASSERT_EQ(r.picture->palette.size(), std::size_t{1} << bits);
+    ASSERT_EQ(r.picture->indices.size(), static_cast<std::size_t>(width) * height);
+    ASSERT_TRUE(r.picture->complete());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            ASSERT_EQ(r.picture->pixels[y * width + x], testColour(testIndex(x, y, bits)))
+            ASSERT_EQ(r.picture->indices[static_cast<std::size_t>(y) * width + x],
+                      testIndex(x, y, bits))
+                << bits << " bits at " << x << "," << y;
+            ASSERT_EQ(r.picture->pixel(x, y), testColour(testIndex(x, y, bits)))
                 << bits << " bits at " << x << "," << y;
         }
     }
@@ -41,6 +47,48 @@ TEST(Bitmap, DecodesEveryDepthInBothRowOrders) {
             expectTestPattern(decode(makeDib(width, 5, bits)), width, 5, bits);
             expectTestPattern(decode(makeDib(width, 3, bits, true)), width, 3, bits);
         }
+    }
+}
+
+// Counts the bytes each read asks for.
+class PieceCounter : public std::stringbuf {
+  public:
+    explicit PieceCounter(const std::string& bytes) : std::stringbuf(bytes, std::ios::in) {}
+    std::streamsize largest = 0;
+
+  protected:
+    std::streamsize xsgetn(char* out, std::streamsize n) override {
+        largest = std::max(largest, n);
+        return std::stringbuf::xsgetn(out, n);
+    }
+};
+
+TEST(Bitmap, LargePicturesAreReadInPiecesOfAtMost16K) {
+    struct Case {
+        int width, height, bits;
+    };
+    // Whole rows to a piece with a last piece of fewer rows, rows longer than a
+    // piece with and without padding, and the widest picture of one bit.
+    for (const Case c : {Case{2048, 37, 8}, Case{4096, 5, 8}, Case{20000, 3, 8}, Case{20001, 3, 8},
+                         Case{20000, 3, 4}, Case{32767, 2, 1}}) {
+        for (bool topDown : {false, true}) {
+            PieceCounter counter(makeDib(c.width, c.height, c.bits, topDown));
+            std::istream in(&counter);
+            expectTestPattern(readBitmap(in), c.width, c.height, c.bits);
+            EXPECT_LE(counter.largest, 16384) << c.width << "x" << c.height;
+        }
+    }
+}
+
+TEST(Bitmap, PixelsOutsideThePictureOrItsColourTableAreBlack) {
+    const ui::Picture p{3, 2, {0x112233, 0x445566}, {0, 1, 7, 1, 0}};
+    EXPECT_FALSE(p.complete()); // one index short
+    EXPECT_EQ(p.pixel(0, 0), 0x112233u);
+    EXPECT_EQ(p.pixel(1, 0), 0x445566u);
+    EXPECT_EQ(p.pixel(2, 0), 0u); // index 7 has no colour
+    EXPECT_EQ(p.pixel(1, 1), 0x112233u);
+    for (const auto& [x, y] : {std::pair{2, 1}, {-1, 0}, {0, -1}, {3, 0}, {0, 2}}) {
+        EXPECT_EQ(p.pixel(x, y), 0u) << x << "," << y;
     }
 }
 
@@ -124,9 +172,13 @@ void expectSound(const std::string& bytes, const std::string& what) {
     const BitmapResult r = decode(bytes);
     if (r.ok()) {
         EXPECT_TRUE(r.error.empty()) << what;
-        EXPECT_EQ(r.picture->pixels.size(),
+        EXPECT_EQ(r.picture->indices.size(),
                   static_cast<std::size_t>(r.picture->width) * r.picture->height)
             << what;
+        const auto& p = *r.picture;
+        EXPECT_TRUE(std::all_of(p.indices.begin(), p.indices.end(), [&](uint8_t i) {
+            return i < p.palette.size();
+        })) << what;
     } else {
         EXPECT_TRUE(r.error == kBitmapNotWindows30 || r.error == kBitmapCannotCreate)
             << what << ": " << r.error;

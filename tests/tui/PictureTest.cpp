@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -38,8 +39,16 @@ TEST(FitPicture, KeepsTheWindowsProportionsAndNeverGrowsBeyondIt) {
         }
 }
 
-ui::Picture picture(int width, int height, std::vector<uint32_t> pixels) {
-    return ui::Picture{width, height, std::move(pixels)};
+// A picture of these colours, each given its own entry of the colour table.
+ui::Picture picture(int width, int height, const std::vector<uint32_t>& pixels) {
+    ui::Picture p{width, height, {}, {}};
+    for (const uint32_t c : pixels) {
+        const auto at = std::find(p.palette.begin(), p.palette.end(), c);
+        p.indices.push_back(static_cast<uint8_t>(at - p.palette.begin()));
+        if (at == p.palette.end())
+            p.palette.push_back(c);
+    }
+    return p;
 }
 
 TEST(ShrinkWindow, AveragesTheAreaEachTargetPixelCovers) {
@@ -47,7 +56,7 @@ TEST(ShrinkWindow, AveragesTheAreaEachTargetPixelCovers) {
     const auto p = picture(4, 2,
                            {0x000000, 0xFF0000, 0x00FF00, 0x00FF00, //
                             0x0000FF, 0xFFFFFF, 0x00FF00, 0x000000});
-    const ui::Picture out = shrinkWindow(&p, 4, 2, 2, 1, 0x123456);
+    const ShrunkPicture out = shrinkWindow(&p, 4, 2, 2, 1, 0x123456);
     ASSERT_EQ(out.width, 2);
     ASSERT_EQ(out.height, 1);
     EXPECT_EQ(out.pixels, (std::vector<uint32_t>{0x804080, 0x00BF00}));
@@ -58,7 +67,9 @@ TEST(ShrinkWindow, AveragesTheAreaEachTargetPixelCovers) {
               (std::vector<uint32_t>{0x323232, 0xDCDCDC}));
 
     // The same size copies the pixels.
-    EXPECT_EQ(shrinkWindow(&p, 4, 2, 4, 2, 0).pixels, p.pixels);
+    EXPECT_EQ(shrinkWindow(&p, 4, 2, 4, 2, 0).pixels,
+              (std::vector<uint32_t>{0x000000, 0xFF0000, 0x00FF00, 0x00FF00, //
+                                     0x0000FF, 0xFFFFFF, 0x00FF00, 0x000000}));
 }
 
 TEST(ShrinkWindow, BackgroundWhereThePictureDoesNotReach) {
@@ -74,6 +85,11 @@ TEST(ShrinkWindow, BackgroundWhereThePictureDoesNotReach) {
     const auto torn = picture(2, 2, {0x000000});
     EXPECT_EQ(shrinkWindow(&torn, 2, 2, 2, 2, bg).pixels,
               (std::vector<uint32_t>{0x000000, bg, bg, bg}));
+    // An index beyond the colour table is black, as everywhere else.
+    ui::Picture stray = picture(2, 1, {0xFFFFFF, 0xFFFFFF});
+    stray.indices[1] = 9;
+    EXPECT_EQ(shrinkWindow(&stray, 2, 1, 2, 1, bg).pixels,
+              (std::vector<uint32_t>{0xFFFFFF, 0x000000}));
     EXPECT_TRUE(shrinkWindow(&small, 4, 2, 0, 1, bg).pixels.empty());
 }
 
