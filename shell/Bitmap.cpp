@@ -62,70 +62,77 @@ DibHeader parseHeader(const uint8_t* h) {
             le32(h + 16)};
 }
 
-// One index per pixel from a stored row of 1, 4 or 8 bits per pixel, the
+// Appends one index per pixel of a stored row of 1, 4 or 8 bits per pixel, the
 // leftmost pixel in the high bits of a byte.
-void unpackRow(const uint8_t* row, uint8_t* out, int64_t width, int bitCount) {
-    switch (bitCount) {
-    case 1:
+void appendRow(const uint8_t* row, int64_t width, int bitCount, std::vector<uint8_t>& out) {
+    if (bitCount == 8) {
+        out.insert(out.end(), row, row + width);
+        return;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(width));
+    uint8_t* dest = out.data() + at;
+    if (bitCount == 1) {
         for (int64_t x = 0; x < width; ++x) {
-            out[x] = (row[x / 8] >> (7 - x % 8)) & 0x1;
+            dest[x] = (row[x / 8] >> (7 - x % 8)) & 0x1;
         }
-        break;
-    case 4:
+    } else {
         for (int64_t x = 0; x < width; ++x) {
-            out[x] = (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF;
+            dest[x] = (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF;
         }
-        break;
-    default:
-        std::memcpy(out, row, static_cast<std::size_t>(width));
     }
 }
 
-// Turns the order of count rows of width bytes round, in place.
-void reverseRows(uint8_t* block, int64_t count, int64_t width) {
-    for (int64_t i = 0; i < count / 2; ++i) {
-        uint8_t* a = block + i * width;
-        std::swap_ranges(a, a + width, block + (count - 1 - i) * width);
-    }
-}
-
-// Reads the stored rows from where the stream stands into picture.indices,
-// top row first. The caller has made sure the file holds them all.
-bool readPixels(std::istream& in, const DibHeader& dib, int64_t width, int64_t height,
-                ui::Picture& picture) {
+// Reads the stored rows at pixelOffset into picture.indices, top row first.
+// The caller has made sure the file holds them all.
+bool readPixels(std::istream& in, int64_t fileSize, int64_t pixelOffset, const DibHeader& dib,
+                int64_t width, int64_t height, ui::Picture& picture) {
     const int bits = dib.bitCount;
     const int64_t rowSize = dibRowSize(width, bits);
     const bool bottomUp = dib.height > 0;
-    picture.indices.resize(static_cast<std::size_t>(width * height));
-    uint8_t* const indices = picture.indices.data();
-    // Where stored row s goes.
-    auto keptRow = [&](int64_t s) { return indices + (bottomUp ? height - 1 - s : s) * width; };
+    std::vector<uint8_t>& indices = picture.indices;
     const int64_t rowsPerPiece = std::max<int64_t>(1, kChunk / rowSize);
-
     if (bits == 8 && rowSize == width) {
-        // Rows without padding are kept as they are stored: each piece of whole
-        // rows goes straight into place, a bottom-up one has its rows turned round.
-        for (int64_t s = 0; s < height; s += rowsPerPiece) {
-            const int64_t count = std::min(rowsPerPiece, height - s);
-            uint8_t* block = keptRow(bottomUp ? s + count - 1 : s);
+        // Stored just as they are kept: each piece of whole rows goes straight
+        // into place, where a bottom-up piece has its rows turned round while
+        // they are still in the cache.
+        indices.resize(static_cast<std::size_t>(width * height));
+        in.clear();
+        in.seekg(pixelOffset);
+        std::vector<uint8_t> spare(static_cast<std::size_t>(bottomUp ? width : 0));
+        for (int64_t stored = 0; stored < height; stored += rowsPerPiece) {
+            const int64_t count = std::min(rowsPerPiece, height - stored);
+            const int64_t firstKept = bottomUp ? height - stored - count : stored;
+            uint8_t* block = indices.data() + firstKept * width;
             if (!readPieces(in, block, count * rowSize)) {
                 return false;
             }
-            if (bottomUp) {
-                reverseRows(block, count, width);
+            for (int64_t i = 0; bottomUp && i < count / 2; ++i) {
+                uint8_t* a = block + i * width;
+                uint8_t* b = block + (count - 1 - i) * width;
+                std::memcpy(spare.data(), a, static_cast<std::size_t>(width));
+                std::memcpy(a, b, static_cast<std::size_t>(width));
+                std::memcpy(b, spare.data(), static_cast<std::size_t>(width));
             }
         }
         return true;
     }
-
+    // Otherwise the pieces of whole rows are read in the order their rows are
+    // kept, from the end for a bottom-up picture, each into a buffer that stays
+    // in the cache, and their rows appended: the indices are not filled with
+    // zeros as a whole first.
+    indices.reserve(static_cast<std::size_t>(width * height));
     std::vector<uint8_t> piece(static_cast<std::size_t>(std::min(rowsPerPiece, height) * rowSize));
-    for (int64_t s = 0; s < height; s += rowsPerPiece) {
-        const int64_t count = std::min(rowsPerPiece, height - s);
-        if (!readPieces(in, piece.data(), count * rowSize)) {
+    for (int64_t kept = 0; kept < height; kept += rowsPerPiece) {
+        const int64_t count = std::min(rowsPerPiece, height - kept);
+        const int64_t firstStored = bottomUp ? height - kept - count : kept;
+        if (!readAt(in, fileSize, pixelOffset + firstStored * rowSize, piece.data(),
+                    count * rowSize)) {
             return false;
         }
         for (int64_t r = 0; r < count; ++r) {
-            unpackRow(piece.data() + r * rowSize, keptRow(s + r), width, bits);
+            appendRow(piece.data() + (bottomUp ? count - 1 - r : r) * rowSize, width, bits,
+                      indices);
         }
     }
     return true;
@@ -192,9 +199,7 @@ BitmapResult readBitmap(std::istream& in) {
     if (fileSize - pixelOffset < imageSize) {
         return failure(kBitmapCannotCreate); // before allocating for a file that lies
     }
-    in.clear();
-    in.seekg(pixelOffset);
-    if (!in || !readPixels(in, dib, width, height, picture)) {
+    if (!readPixels(in, fileSize, pixelOffset, dib, width, height, picture)) {
         return failure(kBitmapCannotCreate);
     }
     return {std::move(picture), {}};
