@@ -1,12 +1,10 @@
+#include "shell/DisplayProbe.h"
+#include "shell/SiblingProgram.h"
 #include "shell/script/ScriptDriver.h"
 #include "sim/Random.h"
 
 #if MARVOLA_HAVE_TUI
 #include "shell/tui/TuiMain.h"
-#endif
-#if MARVOLA_HAVE_QT
-#include "shell/qt/DisplayCheck.h"
-#include "shell/qt/QtMain.h"
 #endif
 
 #include <cstdio>
@@ -32,17 +30,14 @@ const char* kUsage = "Usage: marvola [--gui | --tui | --script | --help | --vers
                      "Without an option the desktop window opens when a display is\n"
                      "available, the terminal game otherwise.\n";
 
-// A display that is named but cannot be reached falls back to the terminal too.
+// A display that is named but cannot be reached falls back to the terminal;
+// a platform chosen through QT_QPA_PLATFORM is left to the desktop program.
 bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     const bool named = (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
-#if MARVOLA_HAVE_QT
-    std::string why;
-    return named && marvola::qt::displayAvailable(why);
-#else
-    return named;
-#endif
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return named && ((platform != nullptr && *platform != '\0') || marvola::displayReachable());
 }
 
 [[maybe_unused]] int unavailable(const char* what) {
@@ -50,13 +45,13 @@ bool displayAvailable() {
     return 1;
 }
 
-int runGui([[maybe_unused]] int argc, [[maybe_unused]] char** argv,
-           [[maybe_unused]] marvola::Random& random) {
-#if MARVOLA_HAVE_QT
-    return marvola::qt::runDesktop(argc, argv, random);
-#else
-    return unavailable("desktop");
-#endif
+// The desktop front end is a program of its own, marvola-gui, so that only
+// the desktop game loads Qt: the terminal game and the script driver start
+// as fast and as small as a plain ncurses or JSON program.
+// Returns only when that program is missing or cannot be started.
+void execDesktop(char** argv) {
+    std::fflush(nullptr);
+    marvola::execSibling("marvola-gui", argv);
 }
 
 int runTui([[maybe_unused]] marvola::Random& random) {
@@ -89,13 +84,18 @@ int main(int argc, char** argv) {
         std::ios::sync_with_stdio(false);
         return marvola::script::runScript(std::cin, std::cout, random);
     }
-    if (option == "--gui")
-        return runGui(argc, argv, random);
+    if (option == "--gui") {
+        execDesktop(argv);
+        std::fputs("marvola: the desktop front end is not installed; try --tui\n", stderr);
+        return 1;
+    }
     if (option == "--tui")
         return runTui(random);
     if (!option.empty()) {
         std::fprintf(stderr, "marvola: unknown option %s\n%s", argv[1], kUsage);
         return 2;
     }
-    return displayAvailable() ? runGui(argc, argv, random) : runTui(random);
+    if (displayAvailable())
+        execDesktop(argv);
+    return runTui(random);
 }
