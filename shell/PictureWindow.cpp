@@ -5,15 +5,15 @@
 
 namespace marvola {
 
-PictureWindow::PictureWindow(const PictureSpec& spec, ui::DialogServices& services)
-    : spec_(spec), services_(services) {
-    loadBitmapFile(findDataFile(spec.file));
+PictureWindow::PictureWindow(const PictureKind& kind, ui::DialogServices& services)
+    : kind_(kind), services_(services) {
+    loadBitmapFile(findDataFile(kind.file));
 }
 
 bool PictureWindow::loadBitmapFile(std::string_view fileName) {
     BitmapResult result = marvola::loadBitmapFile(std::filesystem::path(fileName));
     if (!result.ok()) {
-        services_.error(result.error, spec_.name);
+        services_.error(result.error, kind_.name);
         return false;
     }
     bitmap_ = std::move(result.picture);
@@ -21,14 +21,14 @@ bool PictureWindow::loadBitmapFile(std::string_view fileName) {
 }
 
 ui::PictureView PictureWindow::view() const {
-    return ui::PictureView{spec_.name, spec_.width, spec_.height, spec_.titleBar,
+    return ui::PictureView{kind_.name, kind_.width, kind_.height, kind_.titleBar,
                            bitmap_ ? &*bitmap_ : nullptr};
 }
 
 namespace {
-void showPicture(const PictureSpec& spec, ui::DialogServices& services) {
-    PictureWindow window(spec, services);
-    PictureApp app(std::string(spec.name), window, services);
+void showPicture(const PictureKind& kind, ui::DialogServices& services) {
+    PictureWindow window(kind, services);
+    PictureApp app(std::string(kind.name), window, services);
     app.run();
 }
 } // namespace

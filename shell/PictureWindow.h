@@ -9,21 +9,21 @@
 namespace marvola {
 
 // The two picture windows differ only in these values.
-struct PictureSpec {
+struct PictureKind {
     std::string_view name; // the window's title and the caption of its error box
     std::string_view file;
     int width;
     int height;
     bool titleBar;
 };
-inline constexpr PictureSpec kTitlePicture{"bild ", "mvtbild.bmp", 589, 438, false};
-inline constexpr PictureSpec kMapPicture{"bild1 ", "karte2.bmp", 627, 384, true};
+inline constexpr PictureKind kTitlePicture{"bild ", "mvtbild.bmp", 589, 438, false};
+inline constexpr PictureKind kMapPicture{"bild1 ", "karte2.bmp", 627, 384, true};
 
 // A window of fixed size that shows one bitmap file at its top-left corner.
 // Creating it loads the file, so an error box comes before the window.
 class PictureWindow {
   public:
-    PictureWindow(const PictureSpec& spec, ui::DialogServices& services);
+    PictureWindow(const PictureKind& kind, ui::DialogServices& services);
 
     // Shows an error box and keeps any earlier picture when the file cannot be
     // read; true when the picture was loaded.
@@ -32,7 +32,7 @@ class PictureWindow {
     ui::PictureView view() const;
 
   private:
-    PictureSpec spec_;
+    PictureKind kind_;
     ui::DialogServices& services_;
     std::optional<ui::Picture> bitmap_;
 };
