@@ -15,14 +15,16 @@ namespace marvola::tui {
 
 namespace {
 
-constexpr std::string_view kHint =
+// The keys the window on top answers to.
+constexpr std::string_view kMenuHint =
     " F10 Menü   Tab nächstes Feld   Enter auswählen   Esc schließen";
+constexpr std::string_view kDialogHint = " Tab nächstes Feld   Enter auswählen   Esc schließen";
 
-void drawDesktop() {
+void drawDesktop(std::string_view hint) {
     wbkgdset(stdscr, ' ' | attrFor(Role::Desktop));
     werase(stdscr);
     wattrset(stdscr, static_cast<int>(attrFor(Role::Desktop)));
-    mvwaddnstr(stdscr, LINES - 1, 0, kHint.data(), static_cast<int>(kHint.size()));
+    mvwaddnstr(stdscr, LINES - 1, 0, hint.data(), static_cast<int>(hint.size()));
     wattrset(stdscr, A_NORMAL);
     wnoutrefresh(stdscr);
 }
@@ -84,7 +86,13 @@ void TuiServices::drawAll() {
         doupdate();
         return;
     }
-    drawDesktop();
+    // A picture may fill the whole screen, the hint's line included.
+    std::string_view hint = kDialogHint;
+    if (picture_ != nullptr)
+        hint = {};
+    else if (!stack_.empty() && stack_.back()->window().menu() != nullptr)
+        hint = kMenuHint;
+    drawDesktop(hint);
     Cell cursor;
     for (auto* layer : stack_)
         cursor = layer->draw();
