@@ -24,7 +24,8 @@ void drawDesktop(std::string_view hint) {
     wbkgdset(stdscr, ' ' | attrFor(Role::Desktop));
     werase(stdscr);
     wattrset(stdscr, static_cast<int>(attrFor(Role::Desktop)));
-    mvwaddnstr(stdscr, LINES - 1, 0, hint.data(), static_cast<int>(hint.size()));
+    if (!hint.empty())
+        mvwaddnstr(stdscr, LINES - 1, 0, hint.data(), static_cast<int>(hint.size()));
     wattrset(stdscr, A_NORMAL);
     wnoutrefresh(stdscr);
 }
