@@ -48,9 +48,6 @@ std::vector<Span> spans(int source, int target) {
 
 } // namespace
 
-// The box filter is separable: each source row is first reduced to the target
-// width, then the reduced rows are combined into target rows. That reads every
-// source pixel about once, which keeps the title picture quick to show.
 ShrunkPicture shrinkWindow(const ui::Picture* picture, int windowWidth, int windowHeight, int width,
                            int height, uint32_t background) {
     ShrunkPicture out;
@@ -73,54 +70,32 @@ ShrunkPicture shrinkWindow(const ui::Picture* picture, int windowWidth, int wind
         return i < have ? picture->pixel(x, y) : background;
     };
 
-    using Sum = std::array<double, 3>;
     const auto xs = spans(windowWidth, width);
     const auto ys = spans(windowHeight, height);
-    const auto w = static_cast<std::size_t>(width);
-    // One source row reduced to the target width, and the weight it carries.
-    std::vector<Sum> rowSums(w);
-    std::vector<double> rowTotals(w);
-    auto reduceRow = [&](int y) {
-        for (std::size_t tx = 0; tx < w; ++tx) {
-            const Span& sx = xs[tx];
-            Sum sum{};
-            double total = 0;
-            for (std::size_t i = 0; i < sx.weights.size(); ++i) {
-                const double weight = sx.weights[i];
-                const uint32_t p = at(sx.first + static_cast<int>(i), y);
-                sum[0] += weight * ((p >> 16) & 0xFF);
-                sum[1] += weight * ((p >> 8) & 0xFF);
-                sum[2] += weight * (p & 0xFF);
-                total += weight;
-            }
-            rowSums[tx] = sum;
-            rowTotals[tx] = total;
-        }
-    };
-
-    std::vector<Sum> sums(w);
-    std::vector<double> totals(w);
     for (int ty = 0; ty < height; ++ty) {
         const Span& sy = ys[static_cast<std::size_t>(ty)];
-        std::fill(sums.begin(), sums.end(), Sum{});
-        std::fill(totals.begin(), totals.end(), 0.0);
-        for (std::size_t j = 0; j < sy.weights.size(); ++j) {
-            reduceRow(sy.first + static_cast<int>(j));
-            const double weight = sy.weights[j];
-            for (std::size_t tx = 0; tx < w; ++tx) {
-                for (std::size_t c = 0; c < 3; ++c)
-                    sums[tx][c] += weight * rowSums[tx][c];
-                totals[tx] += weight * rowTotals[tx];
-            }
-        }
-        for (std::size_t tx = 0; tx < w; ++tx) {
-            if (totals[tx] <= 0)
+        for (int tx = 0; tx < width; ++tx) {
+            const Span& sx = xs[static_cast<std::size_t>(tx)];
+            std::array<double, 3> sum{};
+            double total = 0;
+            for (std::size_t j = 0; j < sy.weights.size(); ++j)
+                for (std::size_t i = 0; i < sx.weights.size(); ++i) {
+                    const double w = sy.weights[j] * sx.weights[i];
+                    const uint32_t p =
+                        at(sx.first + static_cast<int>(i), sy.first + static_cast<int>(j));
+                    sum[0] += w * ((p >> 16) & 0xFF);
+                    sum[1] += w * ((p >> 8) & 0xFF);
+                    sum[2] += w * (p & 0xFF);
+                    total += w;
+                }
+            if (total <= 0)
                 continue;
-            auto channel = [&](std::size_t c) {
+            auto channel = [&](int c) {
                 return static_cast<uint32_t>(
-                    std::clamp(std::lround(sums[tx][c] / totals[tx]), 0L, 255L));
+                    std::clamp(std::lround(sum[static_cast<std::size_t>(c)] / total), 0L, 255L));
             };
-            out.pixels[static_cast<std::size_t>(ty) * w + tx] =
+            out.pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(tx)] =
                 (channel(0) << 16) | (channel(1) << 8) | channel(2);
         }
     }
