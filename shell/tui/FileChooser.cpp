@@ -1,5 +1,6 @@
 #include "shell/tui/FileChooser.h"
 
+#include "persist/FileNames.h"
 #include "resources/CellGrid.h"
 #include "shell/tui/Colors.h"
 #include "shell/tui/DialogLayer.h"
@@ -44,13 +45,6 @@ std::vector<std::string> matchingFiles(const std::string& directory, const std::
     }
     std::sort(out.begin(), out.end());
     return out;
-}
-
-std::string withDefaultExtension(std::string name) {
-    const fs::path p(name);
-    if (!p.filename().empty() && !p.has_extension())
-        name += ".sav";
-    return name;
 }
 
 FileChooser::FileChooser(ui::DialogServices& services, ui::FileMode mode, std::string_view caption,
@@ -116,7 +110,7 @@ void FileChooser::accept(ui::DialogView& view) {
         view.setText(kEdit, "");
         return;
     }
-    name = withDefaultExtension(name);
+    name = persist::withSavExtension(name);
     std::error_code ec;
     const fs::path full = fs::absolute(fs::path(name), ec);
     if (ec) {

@@ -12,8 +12,6 @@ class DialogLayer;
 
 // The files of a directory whose names match a pattern ("*.sav"), sorted.
 std::vector<std::string> matchingFiles(const std::string& directory, const std::string& pattern);
-// A typed file name with ".sav" added when its last part has no extension.
-std::string withDefaultExtension(std::string name);
 
 // The file choice: a path field and the matching files of the current
 // directory, which the arrow keys and Enter (or the mouse) pick.

@@ -1,3 +1,4 @@
+#include "persist/FileNames.h"
 #include "resources/CellGrid.h"
 #include "shell/tui/EditLine.h"
 #include "shell/tui/FileChooser.h"
@@ -122,10 +123,10 @@ TEST_F(FocusRingTest, AltLetterNeedsAUniqueFirstLetter) {
 }
 
 TEST(FileChooser, AddsSavOnlyWhereTheNameHasNoExtension) {
-    EXPECT_EQ(withDefaultExtension("rom"), "rom.sav");
-    EXPECT_EQ(withDefaultExtension("rom.sav"), "rom.sav");
-    EXPECT_EQ(withDefaultExtension("alt.txt"), "alt.txt");
-    EXPECT_EQ(withDefaultExtension("spiele.d/rom"), "spiele.d/rom.sav");
+    EXPECT_EQ(persist::withSavExtension("rom"), "rom.sav");
+    EXPECT_EQ(persist::withSavExtension("rom.sav"), "rom.sav");
+    EXPECT_EQ(persist::withSavExtension("alt.txt"), "alt.txt");
+    EXPECT_EQ(persist::withSavExtension("spiele.d/rom"), "spiele.d/rom.sav");
 }
 
 TEST(FileChooser, ListsTheMatchingFilesSorted) {
