@@ -1,9 +1,9 @@
 #include "shell/Bitmap.h"
 
+#include "shell/BitmapSource.h"
+
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <fstream>
 #include <istream>
 #include <vector>
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int64_t kFileHeaderSize = 14;
 constexpr int64_t kInfoHeaderSize = 40;
-constexpr int64_t kChunk = 16384; // the pixels are read in pieces of at most this size
 
 BitmapResult failure(std::string_view text) {
     return {std::nullopt, text};
@@ -23,31 +22,6 @@ uint32_t le32(const uint8_t* p) {
 }
 uint16_t le16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-// Reads exactly size bytes from where the stream stands, in pieces of at most
-// kChunk; false when the stream has fewer.
-bool readPieces(std::istream& in, uint8_t* out, int64_t size) {
-    while (size > 0) {
-        const int64_t piece = std::min(size, kChunk);
-        in.read(reinterpret_cast<char*>(out), piece);
-        if (in.gcount() != piece) {
-            return false;
-        }
-        out += piece;
-        size -= piece;
-    }
-    return true;
-}
-
-// Reads exactly size bytes at offset; false when the file has fewer.
-bool readAt(std::istream& in, int64_t fileSize, int64_t offset, uint8_t* out, int64_t size) {
-    if (offset < 0 || size < 0 || offset > fileSize || fileSize - offset < size) {
-        return false;
-    }
-    in.clear();
-    in.seekg(offset);
-    return readPieces(in, out, size);
 }
 
 struct DibHeader {
@@ -85,49 +59,30 @@ void appendRow(const uint8_t* row, int64_t width, int bitCount, std::vector<uint
 
 // Reads the stored rows at pixelOffset into picture.indices, top row first.
 // The caller has made sure the file holds them all.
-bool readPixels(std::istream& in, int64_t fileSize, int64_t pixelOffset, const DibHeader& dib,
+bool readPixels(bitmap::ByteSource& source, int64_t pixelOffset, const DibHeader& dib,
                 int64_t width, int64_t height, ui::Picture& picture) {
     const int bits = dib.bitCount;
     const int64_t rowSize = dibRowSize(width, bits);
     const bool bottomUp = dib.height > 0;
     std::vector<uint8_t>& indices = picture.indices;
-    const int64_t rowsPerPiece = std::max<int64_t>(1, kChunk / rowSize);
-    if (bits == 8 && rowSize == width) {
-        // Stored just as they are kept: each piece of whole rows goes straight
-        // into place, where a bottom-up piece has its rows turned round while
-        // they are still in the cache.
-        indices.resize(static_cast<std::size_t>(width * height));
-        in.clear();
-        in.seekg(pixelOffset);
-        std::vector<uint8_t> spare(static_cast<std::size_t>(bottomUp ? width : 0));
-        for (int64_t stored = 0; stored < height; stored += rowsPerPiece) {
-            const int64_t count = std::min(rowsPerPiece, height - stored);
-            const int64_t firstKept = bottomUp ? height - stored - count : stored;
-            uint8_t* block = indices.data() + firstKept * width;
-            if (!readPieces(in, block, count * rowSize)) {
-                return false;
-            }
-            for (int64_t i = 0; bottomUp && i < count / 2; ++i) {
-                uint8_t* a = block + i * width;
-                uint8_t* b = block + (count - 1 - i) * width;
-                std::memcpy(spare.data(), a, static_cast<std::size_t>(width));
-                std::memcpy(a, b, static_cast<std::size_t>(width));
-                std::memcpy(b, spare.data(), static_cast<std::size_t>(width));
-            }
+    if (bits == 8) {
+        const std::optional<bool> done =
+            source.readRows8({pixelOffset, rowSize, width, height, bottomUp}, indices);
+        if (done) {
+            return *done;
         }
-        return true;
     }
     // Otherwise the pieces of whole rows are read in the order their rows are
     // kept, from the end for a bottom-up picture, each into a buffer that stays
     // in the cache, and their rows appended: the indices are not filled with
     // zeros as a whole first.
+    const int64_t rowsPerPiece = std::max<int64_t>(1, bitmap::kPiece / rowSize);
     indices.reserve(static_cast<std::size_t>(width * height));
     std::vector<uint8_t> piece(static_cast<std::size_t>(std::min(rowsPerPiece, height) * rowSize));
     for (int64_t kept = 0; kept < height; kept += rowsPerPiece) {
         const int64_t count = std::min(rowsPerPiece, height - kept);
         const int64_t firstStored = bottomUp ? height - kept - count : kept;
-        if (!readAt(in, fileSize, pixelOffset + firstStored * rowSize, piece.data(),
-                    count * rowSize)) {
+        if (!source.readAt(pixelOffset + firstStored * rowSize, piece.data(), count * rowSize)) {
             return false;
         }
         for (int64_t r = 0; r < count; ++r) {
@@ -138,30 +93,20 @@ bool readPixels(std::istream& in, int64_t fileSize, int64_t pixelOffset, const D
     return true;
 }
 
-} // namespace
-
-int64_t dibRowSize(int64_t width, int bitCount) {
-    return (width * bitCount + 31) / 32 * 4;
-}
-
-BitmapResult readBitmap(std::istream& in) {
-    if (!in) {
-        return failure(kBitmapCannotOpen);
-    }
-    in.seekg(0, std::ios::end);
-    const int64_t fileSize = static_cast<int64_t>(in.tellg());
-    if (!in || fileSize < 0) {
+BitmapResult decode(bitmap::ByteSource& source) {
+    const int64_t fileSize = source.size();
+    if (fileSize < 0) {
         return failure(kBitmapCannotCreate);
     }
 
     std::array<uint8_t, kInfoHeaderSize> header{};
-    if (!readAt(in, fileSize, kFileHeaderSize, header.data(), 4)) {
+    if (!source.readAt(kFileHeaderSize, header.data(), 4)) {
         return failure(kBitmapCannotCreate);
     }
     if (le32(header.data()) != kInfoHeaderSize) {
         return failure(kBitmapNotWindows30);
     }
-    if (!readAt(in, fileSize, kFileHeaderSize, header.data(), kInfoHeaderSize)) {
+    if (!source.readAt(kFileHeaderSize, header.data(), kInfoHeaderSize)) {
         return failure(kBitmapCannotCreate);
     }
     const DibHeader dib = parseHeader(header.data());
@@ -181,7 +126,7 @@ BitmapResult readBitmap(std::istream& in) {
     const int64_t colours = int64_t{1} << bits;
     std::vector<uint8_t> table(static_cast<std::size_t>(colours * 4));
     const int64_t tableOffset = kFileHeaderSize + kInfoHeaderSize;
-    if (!readAt(in, fileSize, tableOffset, table.data(), colours * 4)) {
+    if (!source.readAt(tableOffset, table.data(), colours * 4)) {
         return failure(kBitmapCannotCreate);
     }
     ui::Picture picture;
@@ -199,22 +144,32 @@ BitmapResult readBitmap(std::istream& in) {
     if (fileSize - pixelOffset < imageSize) {
         return failure(kBitmapCannotCreate); // before allocating for a file that lies
     }
-    if (!readPixels(in, fileSize, pixelOffset, dib, width, height, picture)) {
+    if (!readPixels(source, pixelOffset, dib, width, height, picture)) {
         return failure(kBitmapCannotCreate);
     }
     return {std::move(picture), {}};
 }
 
-BitmapResult loadBitmapFile(const std::filesystem::path& fileName) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(fileName, ec)) {
-        return failure(kBitmapCannotOpen);
-    }
-    std::ifstream in(fileName, std::ios::binary);
+} // namespace
+
+int64_t dibRowSize(int64_t width, int bitCount) {
+    return (width * bitCount + 31) / 32 * 4;
+}
+
+BitmapResult readBitmap(std::istream& in) {
     if (!in) {
         return failure(kBitmapCannotOpen);
     }
-    return readBitmap(in);
+    const auto source = bitmap::streamSource(in);
+    return decode(*source);
+}
+
+BitmapResult loadBitmapFile(const std::filesystem::path& fileName) {
+    const auto source = bitmap::fileSource(fileName);
+    if (source == nullptr) {
+        return failure(kBitmapCannotOpen);
+    }
+    return decode(*source);
 }
 
 } // namespace marvola

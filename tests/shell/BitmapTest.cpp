@@ -18,9 +18,24 @@ using testing::put32;
 using testing::testColour;
 using testing::testIndex;
 
+// A stream and a file are read in different ways; both must give the same.
 BitmapResult decode(const std::string& bytes) {
     std::istringstream in(bytes);
-    return readBitmap(in);
+    BitmapResult fromStream = readBitmap(in);
+    static const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("marvola-dib-" + std::to_string(::getpid()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    const BitmapResult fromFile = loadBitmapFile(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(fromFile.error, fromStream.error);
+    EXPECT_EQ(fromFile.ok(), fromStream.ok());
+    if (fromFile.ok() && fromStream.ok()) {
+        EXPECT_EQ(fromFile.picture->width, fromStream.picture->width);
+        EXPECT_EQ(fromFile.picture->height, fromStream.picture->height);
+        EXPECT_EQ(fromFile.picture->palette, fromStream.picture->palette);
+        EXPECT_TRUE(fromFile.picture->indices == fromStream.picture->indices);
+    }
+    return fromStream;
 }
 
 void expectTestPattern(const BitmapResult& r, int width, int height, int bits) {
@@ -68,14 +83,17 @@ TEST(Bitmap, LargePicturesAreReadInPiecesOfAtMost16K) {
         int width, height, bits;
     };
     // Whole rows to a piece with a last piece of fewer rows, rows longer than a
-    // piece with and without padding, and the widest picture of one bit.
+    // piece with and without padding, the widest picture of one bit, and more
+    // padded rows than one gathering read takes.
     for (const Case c : {Case{2048, 37, 8}, Case{4096, 5, 8}, Case{20000, 3, 8}, Case{20001, 3, 8},
-                         Case{20000, 3, 4}, Case{32767, 2, 1}}) {
+                         Case{20000, 3, 4}, Case{32767, 2, 1}, Case{9, 2100, 8}}) {
         for (bool topDown : {false, true}) {
             PieceCounter counter(makeDib(c.width, c.height, c.bits, topDown));
             std::istream in(&counter);
             expectTestPattern(readBitmap(in), c.width, c.height, c.bits);
             EXPECT_LE(counter.largest, 16384) << c.width << "x" << c.height;
+            expectTestPattern(decode(makeDib(c.width, c.height, c.bits, topDown)), c.width,
+                              c.height, c.bits);
         }
     }
 }
