@@ -93,7 +93,7 @@ bool readPixels(bitmap::ByteSource& source, int64_t pixelOffset, const DibHeader
     return true;
 }
 
-BitmapResult decode(bitmap::ByteSource& source) {
+BitmapResult decode(bitmap::ByteSource& source, bool withPixels) {
     const int64_t fileSize = source.size();
     if (fileSize < 0) {
         return failure(kBitmapCannotCreate);
@@ -144,7 +144,7 @@ BitmapResult decode(bitmap::ByteSource& source) {
     if (fileSize - pixelOffset < imageSize) {
         return failure(kBitmapCannotCreate); // before allocating for a file that lies
     }
-    if (!readPixels(source, pixelOffset, dib, width, height, picture)) {
+    if (withPixels && !readPixels(source, pixelOffset, dib, width, height, picture)) {
         return failure(kBitmapCannotCreate);
     }
     return {std::move(picture), {}};
@@ -161,7 +161,7 @@ BitmapResult readBitmap(std::istream& in) {
         return failure(kBitmapCannotOpen);
     }
     const auto source = bitmap::streamSource(in);
-    return decode(*source);
+    return decode(*source, true);
 }
 
 BitmapResult loadBitmapFile(const std::filesystem::path& fileName) {
@@ -169,7 +169,15 @@ BitmapResult loadBitmapFile(const std::filesystem::path& fileName) {
     if (source == nullptr) {
         return failure(kBitmapCannotOpen);
     }
-    return decode(*source);
+    return decode(*source, true);
+}
+
+BitmapResult probeBitmapFile(const std::filesystem::path& fileName) {
+    const auto source = bitmap::fileSource(fileName);
+    if (source == nullptr) {
+        return failure(kBitmapCannotOpen);
+    }
+    return decode(*source, false);
 }
 
 } // namespace marvola

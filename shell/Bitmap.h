@@ -35,9 +35,13 @@ int64_t dibRowSize(int64_t width, int bitCount);
 // deeper picture and absurd sizes all give kBitmapCannotCreate.
 BitmapResult loadBitmapFile(const std::filesystem::path& fileName);
 
-// The same for a stream positioned anywhere; the file is taken to start at the
-// stream's beginning. A stream that fails at once reads as a file that cannot
-// be opened.
+// The same checks and the same outcome without reading the pixels: the
+// picture has its size and colours but no indices.
+BitmapResult probeBitmapFile(const std::filesystem::path& fileName);
+
+// The same as loadBitmapFile for a stream positioned anywhere; the file is
+// taken to start at the stream's beginning. A stream that fails at once reads
+// as a file that cannot be opened.
 BitmapResult readBitmap(std::istream& in);
 
 } // namespace marvola

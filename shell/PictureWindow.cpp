@@ -11,7 +11,9 @@ PictureWindow::PictureWindow(const PictureKind& kind, ui::DialogServices& servic
 }
 
 bool PictureWindow::loadBitmapFile(std::string_view fileName) {
-    BitmapResult result = marvola::loadBitmapFile(std::filesystem::path(fileName));
+    const std::filesystem::path path(fileName);
+    BitmapResult result =
+        services_.drawsPictures() ? marvola::loadBitmapFile(path) : marvola::probeBitmapFile(path);
     if (!result.ok()) {
         services_.error(result.error, kind_.name);
         return false;

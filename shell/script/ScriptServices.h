@@ -31,6 +31,7 @@ class ScriptServices final : public ui::DialogServices {
     int fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) override;
     void setMainWindowVisible(bool visible) override;
     void showPicture(const ui::PictureView& view) override;
+    bool drawsPictures() const override { return false; }
 
     void writeLine(const std::string& json);
 

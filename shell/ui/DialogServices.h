@@ -37,6 +37,8 @@ class DialogServices {
     virtual void setMainWindowVisible(bool visible) = 0;
     // A picture window, modal until the player clicks into it or closes it.
     virtual void showPicture(const PictureView& view) = 0;
+    // A front end that only tells a picture's size spares reading its pixels.
+    virtual bool drawsPictures() const { return true; }
     virtual void beep() {}
 };
 

@@ -26,7 +26,14 @@ BitmapResult decode(const std::string& bytes) {
         std::filesystem::temp_directory_path() / ("marvola-dib-" + std::to_string(::getpid()));
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     const BitmapResult fromFile = loadBitmapFile(path);
+    const BitmapResult probed = probeBitmapFile(path);
     std::filesystem::remove(path);
+    EXPECT_EQ(probed.error, fromStream.error);
+    if (probed.ok() && fromStream.ok()) {
+        EXPECT_EQ(probed.picture->width, fromStream.picture->width);
+        EXPECT_EQ(probed.picture->palette, fromStream.picture->palette);
+        EXPECT_TRUE(probed.picture->indices.empty());
+    }
     EXPECT_EQ(fromFile.error, fromStream.error);
     EXPECT_EQ(fromFile.ok(), fromStream.ok());
     if (fromFile.ok() && fromStream.ok()) {

@@ -24,26 +24,36 @@ class RecordingServices final : public ui::DialogServices {
     void setMainWindowVisible(bool) override {}
     void showPicture(const ui::PictureView& view) override {
         shown.push_back(view);
-        if (view.picture != nullptr)
+        if (view.picture != nullptr) {
             sizes.emplace_back(view.picture->width, view.picture->height);
+            complete.push_back(view.picture->complete());
+        }
     }
+    bool drawsPictures() const override { return draws; }
 
+    bool draws = true;
+    std::vector<bool> complete;
     std::vector<std::string> errors;
     std::vector<ui::PictureView> shown;
     std::vector<std::pair<int, int>> sizes;
 };
 
+// A front end that only tells the size gets it without the pixels.
 TEST(PictureWindow, TheTitlePictureIsShownAtItsOwnSize) {
-    RecordingServices services;
-    showTitlePicture(services);
-    EXPECT_TRUE(services.errors.empty());
-    ASSERT_EQ(services.shown.size(), 1u);
-    EXPECT_EQ(services.shown[0].caption, "bild ");
-    EXPECT_EQ(services.shown[0].windowWidth, 589);
-    EXPECT_EQ(services.shown[0].windowHeight, 438);
-    EXPECT_FALSE(services.shown[0].titleBar);
-    ASSERT_EQ(services.sizes.size(), 1u);
-    EXPECT_EQ(services.sizes[0], std::make_pair(589, 438));
+    for (const bool draws : {true, false}) {
+        RecordingServices services;
+        services.draws = draws;
+        showTitlePicture(services);
+        EXPECT_TRUE(services.errors.empty());
+        ASSERT_EQ(services.shown.size(), 1u);
+        EXPECT_EQ(services.shown[0].caption, "bild ");
+        EXPECT_EQ(services.shown[0].windowWidth, 589);
+        EXPECT_EQ(services.shown[0].windowHeight, 438);
+        EXPECT_FALSE(services.shown[0].titleBar);
+        ASSERT_EQ(services.sizes.size(), 1u);
+        EXPECT_EQ(services.sizes[0], std::make_pair(589, 438));
+        EXPECT_EQ(services.complete, std::vector<bool>{draws});
+    }
 }
 
 TEST(PictureWindow, AnUnreadableFileGivesAnErrorBoxAndKeepsTheEarlierPicture) {
