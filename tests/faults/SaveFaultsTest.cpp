@@ -118,7 +118,8 @@ TEST(SaveFaults, AProcessKilledWhileSavingLeavesACompleteSave) {
         const std::string now = loadedAs(path);
         ASSERT_TRUE(now == a || now == b) << "round " << round << ": the save is damaged";
     }
-    // A killed saver may leave its temporary file behind, never a half target.
+    // A saver killed between naming its finished temporary file and renaming it
+    // leaves that file behind, never a half target.
     for (const auto& name : namesIn(tmp.path()))
         EXPECT_TRUE(name == "rom.sav" || name.ends_with(".tmp")) << name;
 }
