@@ -116,6 +116,7 @@ void PictureLayer::drawCells() {
     const bool inverted = !has_colors() || COLORS < 3;
     std::vector<int> uppers(static_cast<std::size_t>(cells_.cols));
     std::vector<int> lowers(uppers.size());
+    std::vector<cchar_t> line(uppers.size());
     for (int row = 0; row < cells_.rows; ++row) {
         if (colour) {
             for (int col = 0; col < cells_.cols; ++col) {
@@ -127,6 +128,8 @@ void PictureLayer::drawCells() {
                 lowers[static_cast<std::size_t>(col)] = nearestColour(lower, COLORS);
             }
             const std::vector<HalfBlock> cells = halfBlockRow(uppers, lowers, pairs_);
+            // The row goes in whole: these cells need none of the cursor
+            // handling a character at a time gets.
             for (int col = 0; col < cells_.cols; ++col) {
                 const HalfBlock& cell = cells[static_cast<std::size_t>(col)];
                 if (cell.pair.fresh)
@@ -135,8 +138,10 @@ void PictureLayer::drawCells() {
                 const wchar_t* glyph = cell.glyph == Glyph::Upper   ? kUpperHalf
                                        : cell.glyph == Glyph::Lower ? kLowerHalf
                                                                     : kBlank;
-                put(win_, row + 1, col + 1, glyph, A_NORMAL, cell.pair.number);
+                setcchar(&line[static_cast<std::size_t>(col)], glyph, A_NORMAL,
+                         static_cast<short>(cell.pair.number), nullptr);
             }
+            mvwadd_wchnstr(win_, row + 1, 1, line.data(), cells_.cols);
             continue;
         }
         for (int col = 0; col < cells_.cols; ++col) {
