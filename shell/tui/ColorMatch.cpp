@@ -33,14 +33,21 @@ int distance(uint32_t a, uint32_t b) {
     return 3 * r * r + 4 * g * g + 2 * bl * bl;
 }
 
-int nearestLevel(int value) {
-    int best = 0;
-    for (int i = 1; i < 6; ++i)
-        if (std::abs(kCube[static_cast<std::size_t>(i)] - value) <
-            std::abs(kCube[static_cast<std::size_t>(best)] - value))
-            best = i;
-    return best;
-}
+// The cube level nearest to each channel value, the darker of two as near.
+constexpr std::array<uint8_t, 256> kNearestLevel = [] {
+    std::array<uint8_t, 256> levels{};
+    for (int value = 0; value < 256; ++value) {
+        int best = 0;
+        for (int i = 1; i < 6; ++i) {
+            const int d = kCube[static_cast<std::size_t>(i)] - value;
+            const int bestD = kCube[static_cast<std::size_t>(best)] - value;
+            if (d * d < bestD * bestD)
+                best = i;
+        }
+        levels[static_cast<std::size_t>(value)] = static_cast<uint8_t>(best);
+    }
+    return levels;
+}();
 
 } // namespace
 
@@ -63,15 +70,28 @@ int nearestColour(uint32_t rgb, int colours) {
     rgb &= 0xFFFFFFu;
     if (colours >= 256) {
         // The cube's nearest is found channel by channel; the grey ramp's
-        // nearest by the mean; the better of the two wins.
-        const int cube = 16 + 36 * nearestLevel(red(rgb)) + 6 * nearestLevel(green(rgb)) +
-                         nearestLevel(blue(rgb));
-        const int mean = (red(rgb) + green(rgb) + blue(rgb)) / 3;
-        const int grey = 232 + std::clamp((mean - 3) / 10, 0, 23);
-        int best = cube;
-        for (int g : {grey, std::min(255, grey + 1)})
-            if (distance(rgb, paletteColour(g)) < distance(rgb, paletteColour(best)))
-                best = g;
+        // nearest by the mean; the better of the two wins. Every picture cell
+        // asks, so the palette is not searched.
+        const int r = red(rgb);
+        const int g = green(rgb);
+        const int b = blue(rgb);
+        auto distanceTo = [&](int cr, int cg, int cb) {
+            return 3 * (r - cr) * (r - cr) + 4 * (g - cg) * (g - cg) + 2 * (b - cb) * (b - cb);
+        };
+        const std::size_t lr = kNearestLevel[static_cast<std::size_t>(r)];
+        const std::size_t lg = kNearestLevel[static_cast<std::size_t>(g)];
+        const std::size_t lb = kNearestLevel[static_cast<std::size_t>(b)];
+        int best = static_cast<int>(16 + 36 * lr + 6 * lg + lb);
+        int bestDistance = distanceTo(kCube[lr], kCube[lg], kCube[lb]);
+        const int grey = 232 + std::clamp(((r + g + b) / 3 - 3) / 10, 0, 23);
+        for (const int candidate : {grey, std::min(255, grey + 1)}) {
+            const int level = 8 + 10 * (candidate - 232);
+            const int d = distanceTo(level, level, level);
+            if (d < bestDistance) {
+                best = candidate;
+                bestDistance = d;
+            }
+        }
         return best;
     }
     const int n = colours >= 16 ? 16 : 8;
@@ -92,6 +112,18 @@ bool litWhenInverted(uint32_t rgb) {
 }
 
 PairCache::PairCache(int first, int count) : first_(first), count_(std::max(0, count)) {}
+
+bool PairCache::exact(int fg, int bg) const {
+    const std::pair<int, int> key{fg, bg};
+    if (auto it = known_.find(key); it != known_.end())
+        return colours(it->second) == key;
+    return defined() < count_;
+}
+
+std::pair<int, int> PairCache::colours(int number) const {
+    const auto i = static_cast<std::size_t>(number - first_);
+    return i < colours_.size() ? colours_[i] : std::pair<int, int>{-1, -1};
+}
 
 PairCache::Pair PairCache::get(int fg, int bg) {
     const std::pair<int, int> key{fg, bg};

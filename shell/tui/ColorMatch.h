@@ -35,6 +35,10 @@ class PairCache {
         bool fresh = false; // newly handed out: the caller defines it
     };
     Pair get(int fg, int bg);
+    // Whether get would hand out a pair of exactly these colours.
+    bool exact(int fg, int bg) const;
+    // The colours a pair handed out has: {fg, bg}.
+    std::pair<int, int> colours(int number) const;
     int defined() const { return static_cast<int>(colours_.size()); }
     int capacity() const { return count_; }
 

@@ -1,11 +1,13 @@
 #include "shell/tui/PictureLayer.h"
 
 #include "shell/tui/Colors.h"
+#include "shell/tui/HalfBlocks.h"
 #include "shell/tui/Layout.h"
 #include "shell/ui/Utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace marvola::tui {
 
@@ -112,23 +114,41 @@ void PictureLayer::drawCells() {
     // A two-colour terminal shows the picture inverted; one that has colours
     // but no pairs to spare shows it as it is, in its two video modes.
     const bool inverted = !has_colors() || COLORS < 3;
-    for (int row = 0; row < cells_.rows; ++row)
+    std::vector<int> uppers(static_cast<std::size_t>(cells_.cols));
+    std::vector<int> lowers(uppers.size());
+    std::vector<cchar_t> line(uppers.size());
+    for (int row = 0; row < cells_.rows; ++row) {
+        if (colour) {
+            for (int col = 0; col < cells_.cols; ++col) {
+                uint32_t upper = shrunk_.at(col, 2 * row);
+                uint32_t lower = shrunk_.at(col, 2 * row + 1);
+                if (!blocks)
+                    upper = lower = mean(upper, lower);
+                uppers[static_cast<std::size_t>(col)] = nearestColour(upper, COLORS);
+                lowers[static_cast<std::size_t>(col)] = nearestColour(lower, COLORS);
+            }
+            const std::vector<HalfBlock> cells = halfBlockRow(uppers, lowers, pairs_);
+            // The row goes in whole: these cells need none of the cursor
+            // handling a character at a time gets.
+            for (int col = 0; col < cells_.cols; ++col) {
+                const HalfBlock& cell = cells[static_cast<std::size_t>(col)];
+                if (cell.pair.fresh)
+                    init_pair(static_cast<short>(cell.pair.number), static_cast<short>(cell.fg),
+                              static_cast<short>(cell.bg));
+                const wchar_t* glyph = cell.glyph == Glyph::Upper   ? kUpperHalf
+                                       : cell.glyph == Glyph::Lower ? kLowerHalf
+                                                                    : kBlank;
+                setcchar(&line[static_cast<std::size_t>(col)], glyph, A_NORMAL,
+                         static_cast<short>(cell.pair.number), nullptr);
+            }
+            mvwadd_wchnstr(win_, row + 1, 1, line.data(), cells_.cols);
+            continue;
+        }
         for (int col = 0; col < cells_.cols; ++col) {
             uint32_t upper = shrunk_.at(col, 2 * row);
             uint32_t lower = shrunk_.at(col, 2 * row + 1);
             if (!blocks)
                 upper = lower = mean(upper, lower);
-            if (colour) {
-                const int fg = nearestColour(upper, COLORS);
-                const int bg = nearestColour(lower, COLORS);
-                const bool same = fg == bg;
-                const PairCache::Pair pair = pairs_.get(same ? bg : fg, bg);
-                if (pair.fresh)
-                    init_pair(static_cast<short>(pair.number), static_cast<short>(same ? bg : fg),
-                              static_cast<short>(bg));
-                put(win_, row + 1, col + 1, same ? kBlank : kUpperHalf, A_NORMAL, pair.number);
-                continue;
-            }
             const bool up = litWhenInverted(upper) == inverted;
             const bool down = litWhenInverted(lower) == inverted;
             if (up && down)
@@ -140,6 +160,7 @@ void PictureLayer::drawCells() {
             else
                 put(win_, row + 1, col + 1, kBlank, A_NORMAL, 0);
         }
+    }
 }
 
 } // namespace marvola::tui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace marvola::tui {
@@ -20,34 +21,58 @@ PictureCells fitPicture(int windowWidth, int windowHeight, int maxCols, int maxR
 
 namespace {
 
-// How much of each source pixel along one axis falls into each target pixel:
-// target i covers [i * n / m, (i + 1) * n / m) of the source.
+// How much of each source pixel along one axis falls into each target pixel.
+// Measured in m-ths of a source pixel (n source, m target pixels), target i
+// covers [i * n, (i + 1) * n), so the weights are whole numbers and every
+// target's add up to exactly n: the mean comes out rounded once, at the end.
+// Only the first and the last pixel can be covered in part; those between
+// weigh m each.
 struct Span {
-    int first = 0;
-    std::vector<double> weights; // for source pixels first, first + 1, ...
+    std::size_t first = 0;
+    std::size_t count = 0;
+    uint64_t firstWeight = 0;
+    uint64_t lastWeight = 0; // when count > 1
+
+    uint64_t weight(std::size_t i, uint64_t m) const {
+        return i == 0 ? firstWeight : i + 1 == count ? lastWeight : m;
+    }
 };
 
 std::vector<Span> spans(int source, int target) {
     std::vector<Span> out(static_cast<std::size_t>(target));
-    const double step = static_cast<double>(source) / target;
-    for (int i = 0; i < target; ++i) {
-        const double lo = i * step;
-        const double hi = (i + 1) * step;
+    const auto n = static_cast<int64_t>(source);
+    const auto m = static_cast<int64_t>(target);
+    for (int64_t i = 0; i < m; ++i) {
+        const int64_t lo = i * n;
+        const int64_t hi = lo + n;
+        const int64_t first = lo / m;
+        const int64_t last = (hi - 1) / m;
         Span& s = out[static_cast<std::size_t>(i)];
-        s.first = std::min(source - 1, static_cast<int>(lo));
-        for (int p = s.first; p < source && p < hi; ++p) {
-            const double w = std::min(hi, p + 1.0) - std::max(lo, static_cast<double>(p));
-            if (w > 0)
-                s.weights.push_back(w);
-            else if (s.weights.empty())
-                ++s.first;
-        }
+        s.first = static_cast<std::size_t>(first);
+        s.count = static_cast<std::size_t>(last - first + 1);
+        s.firstWeight = static_cast<uint64_t>(std::min(hi, (first + 1) * m) - lo);
+        s.lastWeight = static_cast<uint64_t>(hi - last * m);
     }
     return out;
 }
 
+// The colours a pixel can have, channel by channel: the picture's colour
+// table (black for an entry it lacks, as Picture::pixel has it), then the
+// background.
+constexpr std::size_t kBackgroundEntry = 256;
+struct Channels {
+    uint32_t r, g, b;
+};
+using ChannelTable = std::array<Channels, kBackgroundEntry + 1>;
+
+Channels channels(uint32_t rgb) {
+    return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+}
+
 } // namespace
 
+// The box filter is separable and in whole numbers: each source row is reduced
+// to the target width once, then the reduced rows are weighed into target rows.
 ShrunkPicture shrinkWindow(const ui::Picture* picture, int windowWidth, int windowHeight, int width,
                            int height, uint32_t background) {
     ShrunkPicture out;
@@ -59,45 +84,94 @@ ShrunkPicture shrinkWindow(const ui::Picture* picture, int windowWidth, int wind
     out.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                       background);
 
-    const int pw = picture != nullptr ? std::max(0, picture->width) : 0;
-    const int ph = picture != nullptr ? std::max(0, picture->height) : 0;
-    const std::size_t have = picture != nullptr ? picture->indices.size() : 0;
-    auto at = [&](int x, int y) -> uint32_t {
-        if (x >= pw || y >= ph)
-            return background;
-        const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(pw) +
-                              static_cast<std::size_t>(x);
-        return i < have ? picture->pixel(x, y) : background;
-    };
+    ChannelTable table{};
+    const std::size_t colours = picture != nullptr ? picture->palette.size() : 0;
+    for (std::size_t i = 0; i < std::min(colours, kBackgroundEntry); ++i)
+        table[i] = channels(picture->palette[i]);
+    table[kBackgroundEntry] = channels(background);
 
+    // Which rows have indices, and how far into each the picture reaches;
+    // indices short of the picture's size leave the rest to the background.
+    const std::size_t pw =
+        picture != nullptr ? static_cast<std::size_t>(std::max(0, picture->width)) : 0;
+    const std::size_t ph =
+        picture != nullptr ? static_cast<std::size_t>(std::max(0, picture->height)) : 0;
+    const std::size_t have = picture != nullptr ? picture->indices.size() : 0;
+    const std::size_t ww = static_cast<std::size_t>(windowWidth);
+    const auto w = static_cast<std::size_t>(width);
     const auto xs = spans(windowWidth, width);
     const auto ys = spans(windowHeight, height);
-    for (int ty = 0; ty < height; ++ty) {
-        const Span& sy = ys[static_cast<std::size_t>(ty)];
-        for (int tx = 0; tx < width; ++tx) {
-            const Span& sx = xs[static_cast<std::size_t>(tx)];
-            std::array<double, 3> sum{};
-            double total = 0;
-            for (std::size_t j = 0; j < sy.weights.size(); ++j)
-                for (std::size_t i = 0; i < sx.weights.size(); ++i) {
-                    const double w = sy.weights[j] * sx.weights[i];
-                    const uint32_t p =
-                        at(sx.first + static_cast<int>(i), sy.first + static_cast<int>(j));
-                    sum[0] += w * ((p >> 16) & 0xFF);
-                    sum[1] += w * ((p >> 8) & 0xFF);
-                    sum[2] += w * (p & 0xFF);
-                    total += w;
+    // One source row reduced to the target width: per target column and
+    // channel, at most windowWidth * 255.
+    const auto full = static_cast<uint64_t>(width);
+    std::vector<uint64_t> rowSums(3 * w);
+    auto reduce = [&](const auto* row) {
+        for (std::size_t tx = 0; tx < w; ++tx) {
+            const Span& sx = xs[tx];
+            const auto* at = row + sx.first;
+            const Channels& head = table[at[0]];
+            uint64_t r = sx.firstWeight * head.r;
+            uint64_t g = sx.firstWeight * head.g;
+            uint64_t b = sx.firstWeight * head.b;
+            if (sx.count > 1) {
+                uint64_t mr = 0, mg = 0, mb = 0;
+                for (std::size_t i = 1; i + 1 < sx.count; ++i) {
+                    const Channels& c = table[at[i]];
+                    mr += c.r;
+                    mg += c.g;
+                    mb += c.b;
                 }
-            if (total <= 0)
-                continue;
-            auto channel = [&](int c) {
-                return static_cast<uint32_t>(
-                    std::clamp(std::lround(sum[static_cast<std::size_t>(c)] / total), 0L, 255L));
-            };
-            out.pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) +
-                       static_cast<std::size_t>(tx)] =
-                (channel(0) << 16) | (channel(1) << 8) | channel(2);
+                const Channels& tail = table[at[sx.count - 1]];
+                r += full * mr + sx.lastWeight * tail.r;
+                g += full * mg + sx.lastWeight * tail.g;
+                b += full * mb + sx.lastWeight * tail.b;
+            }
+            rowSums[3 * tx] = r;
+            rowSums[3 * tx + 1] = g;
+            rowSums[3 * tx + 2] = b;
         }
+    };
+    // Rows the picture fills across the window are read as they are; the
+    // others are first completed with the background.
+    std::vector<uint16_t> entries(ww);
+    auto reduceRow = [&](std::size_t y) {
+        std::size_t reach = 0;
+        if (y < ph && pw > 0 && y * pw < have)
+            reach = std::min({pw, ww, have - y * pw});
+        const uint8_t* row = reach > 0 ? picture->indices.data() + y * pw : nullptr;
+        if (reach == ww) {
+            reduce(row);
+            return;
+        }
+        std::copy(row, row + reach, entries.begin());
+        std::fill(entries.begin() + static_cast<std::ptrdiff_t>(reach), entries.end(),
+                  static_cast<uint16_t>(kBackgroundEntry));
+        reduce(entries.data());
+    };
+
+    // Every target pixel's weights add up to windowWidth * windowHeight.
+    const uint64_t total = static_cast<uint64_t>(windowWidth) * static_cast<uint64_t>(windowHeight);
+    std::vector<uint64_t> sums(3 * w);
+    std::size_t reduced = SIZE_MAX;
+    for (std::size_t ty = 0; ty < static_cast<std::size_t>(height); ++ty) {
+        const Span& sy = ys[ty];
+        std::fill(sums.begin(), sums.end(), 0);
+        for (std::size_t j = 0; j < sy.count; ++j) {
+            // Neighbouring target rows share at most their border row.
+            const std::size_t y = sy.first + j;
+            if (y != reduced)
+                reduceRow(y);
+            reduced = y;
+            const uint64_t weight = sy.weight(j, static_cast<uint64_t>(height));
+            for (std::size_t i = 0; i < 3 * w; ++i)
+                sums[i] += weight * rowSums[i];
+        }
+        auto channel = [&](std::size_t i) {
+            return static_cast<uint32_t>(std::min<uint64_t>(255, (sums[i] + total / 2) / total));
+        };
+        for (std::size_t tx = 0; tx < w; ++tx)
+            out.pixels[ty * w + tx] =
+                channel(3 * tx) << 16 | channel(3 * tx + 1) << 8 | channel(3 * tx + 2);
     }
     return out;
 }

@@ -93,6 +93,86 @@ TEST(ShrinkWindow, BackgroundWhereThePictureDoesNotReach) {
     EXPECT_TRUE(shrinkWindow(&small, 4, 2, 0, 1, bg).pixels.empty());
 }
 
+// The area mean worked out pixel by pixel in floating point, for comparison.
+ShrunkPicture referenceShrink(const ui::Picture* p, int windowWidth, int windowHeight, int width,
+                              int height, uint32_t bg) {
+    ShrunkPicture out{width, height, {}};
+    auto at = [&](int x, int y) -> uint32_t {
+        if (p == nullptr || x >= p->width || y >= p->height ||
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(p->width) +
+                    static_cast<std::size_t>(x) >=
+                p->indices.size())
+            return bg;
+        return p->pixel(x, y);
+    };
+    const double sx = static_cast<double>(windowWidth) / width;
+    const double sy = static_cast<double>(windowHeight) / height;
+    for (int ty = 0; ty < height; ++ty)
+        for (int tx = 0; tx < width; ++tx) {
+            double sum[3] = {0, 0, 0};
+            for (int y = 0; y < windowHeight; ++y)
+                for (int x = 0; x < windowWidth; ++x) {
+                    const double wx = std::max(0.0, std::min((tx + 1) * sx, x + 1.0) -
+                                                        std::max(tx * sx, double(x)));
+                    const double wy = std::max(0.0, std::min((ty + 1) * sy, y + 1.0) -
+                                                        std::max(ty * sy, double(y)));
+                    const uint32_t c = at(x, y);
+                    for (int i = 0; i < 3; ++i)
+                        sum[i] += wx * wy * ((c >> (16 - 8 * i)) & 0xFF);
+                }
+            uint32_t rgb = 0;
+            for (int i = 0; i < 3; ++i)
+                rgb = rgb << 8 | static_cast<uint32_t>(std::lround(sum[i] / (sx * sy)));
+            out.pixels.push_back(rgb);
+        }
+    return out;
+}
+
+TEST(ShrinkWindow, AgreesWithTheAreaMeanWithinRounding) {
+    // A picture of many colours, some beyond its colour table.
+    auto noisy = [](int width, int height, std::size_t pixels) {
+        ui::Picture p{width, height, {}, {}};
+        for (uint32_t i = 0; i < 200; ++i)
+            p.palette.push_back((i * 0x9E3779B1u) >> 8);
+        uint32_t state = 12345;
+        for (std::size_t i = 0; i < pixels; ++i) {
+            state = state * 1103515245u + 12345u;
+            p.indices.push_back(static_cast<uint8_t>(state >> 24));
+        }
+        return p;
+    };
+    struct Case {
+        const char* what;
+        ui::Picture picture;
+        int windowWidth, windowHeight, width, height;
+    };
+    const Case cases[] = {
+        {"odd shrink", noisy(97, 61, 97 * 61), 97, 61, 13, 9},
+        {"in a larger window", noisy(23, 17, 23 * 17), 41, 30, 7, 11},
+        {"cut off by the window", noisy(50, 40, 50 * 40), 31, 29, 6, 5},
+        {"indices falling short", noisy(40, 30, 40 * 17 + 9), 40, 30, 9, 7},
+        {"grown, not shrunk", noisy(5, 3, 15), 5, 3, 12, 7},
+        {"to one pixel", noisy(33, 21, 33 * 21), 33, 21, 1, 1},
+    };
+    const uint32_t bg = 0xD0D0D0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShrunkPicture got =
+            shrinkWindow(&c.picture, c.windowWidth, c.windowHeight, c.width, c.height, bg);
+        const ShrunkPicture want =
+            referenceShrink(&c.picture, c.windowWidth, c.windowHeight, c.width, c.height, bg);
+        ASSERT_EQ(got.pixels.size(), want.pixels.size());
+        for (std::size_t i = 0; i < got.pixels.size(); ++i)
+            for (int shift : {16, 8, 0})
+                ASSERT_LE(std::abs(static_cast<int>((got.pixels[i] >> shift) & 0xFF) -
+                                   static_cast<int>((want.pixels[i] >> shift) & 0xFF)),
+                          1)
+                    << "pixel " << i;
+    }
+    EXPECT_EQ(shrinkWindow(nullptr, 30, 20, 7, 5, bg).pixels,
+              referenceShrink(nullptr, 30, 20, 7, 5, bg).pixels);
+}
+
 TEST(NearestColour, CubeAndGreyRampOn256Colours) {
     struct Case {
         uint32_t rgb;
