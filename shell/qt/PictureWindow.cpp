@@ -3,34 +3,40 @@
 #include "shell/BenchHooks.h"
 #include "shell/qt/QtText.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
-#include <cstring>
+#include <array>
+#include <cstdint>
 
 namespace marvola::qt {
 
 QImage toImage(const ui::Picture& picture, bool monochrome) {
     if (!picture.complete())
         return {};
-    // The image keeps the picture's indices; its colour table has all 256
-    // entries so that an index beyond the picture's own table shows black, as
-    // Picture::pixel has it. A two-colour display gets the table inverted: the
-    // image's own inversion would turn the indices, not the colours.
-    QList<QRgb> table(256, 0xFF000000u);
+    // An index beyond the picture's own colour table shows black, as
+    // Picture::pixel has it. A two-colour display gets the colours inverted.
+    // The colours are looked up here once, so that painting needs no
+    // conversion (which Qt would spread over threads of its own).
+    std::array<QRgb, 256> table;
+    table.fill(0xFF000000u);
     for (std::size_t i = 0; i < picture.palette.size() && i < 256; ++i)
-        table[static_cast<qsizetype>(i)] = 0xFF000000u | (picture.palette[i] & 0xFFFFFFu);
+        table[i] = 0xFF000000u | (picture.palette[i] & 0xFFFFFFu);
     if (monochrome)
         for (QRgb& c : table)
             c ^= 0xFFFFFFu;
-    QImage image(picture.width, picture.height, QImage::Format_Indexed8);
-    image.setColorTable(table);
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
     const auto width = static_cast<std::size_t>(picture.width);
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y), picture.indices.data() + static_cast<std::size_t>(y) * width,
-                    width);
+    for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* from = picture.indices.data() + static_cast<std::size_t>(y) * width;
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (std::size_t x = 0; x < width; ++x)
+            to[x] = table[from[x]];
+    }
     return image;
 }
 
@@ -54,9 +60,20 @@ PictureWindow::PictureWindow(const ui::PictureView& view, QWidget* parent)
     const bool monochrome = screen != nullptr && screen->depth() <= 1;
     if (view.picture != nullptr)
         image_ = toImage(*view.picture, monochrome);
-    if (!image_.isNull())
-        setWindowIcon(QPixmap::fromImage(image_.scaled(
-            kMiniatureSide, kMiniatureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+// The miniature is drawn the first time the window is minimised, once per
+// picture, under the wait cursor.
+void PictureWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || miniatureDrawn_ ||
+        image_.isNull())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setWindowIcon(QPixmap::fromImage(image_.scaled(
+        kMiniatureSide, kMiniatureSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    QApplication::restoreOverrideCursor();
+    miniatureDrawn_ = true;
 }
 
 void PictureWindow::paintEvent(QPaintEvent*) {

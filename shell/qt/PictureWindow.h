@@ -18,13 +18,15 @@ class PictureWindow : public QDialog {
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QImage image_;
     bool framed_;
+    bool miniatureDrawn_ = false;
 };
 
-// The picture as an indexed image; a display of two colours shows it
+// The picture in the display's colours; a display of two colours shows it
 // inverted. Null for a picture whose indices fall short of its size.
 QImage toImage(const ui::Picture& picture, bool monochrome);
 

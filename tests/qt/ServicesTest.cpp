@@ -154,7 +154,12 @@ TEST(PictureWindow, FixedSizePictureAtTheTopLeftCutAtTheEdges) {
     EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(Qt::black));
     EXPECT_EQ(QColor(shown.pixel(31, 10)), QApplication::palette().color(QPalette::Window));
     EXPECT_EQ(QColor(shown.pixel(10, 40)), QColor(0, 0, 0x80));
+    // The miniature waits for the first minimising.
+    EXPECT_FALSE(window.testAttribute(Qt::WA_SetWindowIcon));
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(window.testAttribute(Qt::WA_SetWindowIcon));
     EXPECT_FALSE(window.windowIcon().isNull());
+    window.setWindowState(Qt::WindowNoState);
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(60, 20));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
