@@ -56,18 +56,45 @@ std::vector<Span> spans(int source, int target) {
     return out;
 }
 
-// The colours a pixel can have, channel by channel: the picture's colour
-// table (black for an entry it lacks, as Picture::pixel has it), then the
-// background.
-constexpr std::size_t kBackgroundEntry = 256;
-struct Channels {
-    uint32_t r, g, b;
+// Along a row, a target pixel's weighted sum comes from running sums of the
+// source pixels: m times those from first to end, less the parts of its end
+// pixels that lie outside it, head before and tail after, in m-ths as above.
+// Reading the row straight through costs far less than a short loop of
+// varying length per target pixel.
+struct Cut {
+    std::size_t first = 0;
+    std::size_t end = 0; // past the last pixel
+    uint64_t head = 0;
+    uint64_t tail = 0;
 };
-using ChannelTable = std::array<Channels, kBackgroundEntry + 1>;
 
-Channels channels(uint32_t rgb) {
-    return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+std::vector<Cut> cuts(int source, int target) {
+    std::vector<Cut> out(static_cast<std::size_t>(target));
+    const auto n = static_cast<uint64_t>(source);
+    const auto m = static_cast<uint64_t>(target);
+    for (uint64_t i = 0; i < m; ++i) {
+        const uint64_t lo = i * n;
+        const uint64_t hi = lo + n;
+        const uint64_t first = lo / m;
+        const uint64_t end = (hi - 1) / m + 1;
+        out[static_cast<std::size_t>(i)] = {static_cast<std::size_t>(first),
+                                            static_cast<std::size_t>(end), lo - first * m,
+                                            end * m - hi};
+    }
+    return out;
 }
+
+// The three channels are summed in one word, 21 bits each. Sums go astray in
+// between, but being whole-number combinations of the words they end as the
+// true sums, as long as those fit: a target pixel's row sum is at most
+// windowWidth * 255. Wider windows sum one channel at a time.
+constexpr unsigned kFieldBits = 21;
+constexpr uint64_t kFieldMask = (uint64_t{1} << kFieldBits) - 1;
+
+// The colours a pixel can have: the picture's colour table (black for an
+// entry it lacks, as Picture::pixel has it), then the background.
+constexpr std::size_t kBackgroundEntry = 256;
+using ColourTable = std::array<uint64_t, kBackgroundEntry + 1>;
 
 } // namespace
 
@@ -84,11 +111,23 @@ ShrunkPicture shrinkWindow(const ui::Picture* picture, int windowWidth, int wind
     out.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                       background);
 
-    ChannelTable table{};
+    // In one word, or one table per channel.
+    const bool packed = static_cast<uint64_t>(windowWidth) * 255 <= kFieldMask;
+    std::vector<ColourTable> tables(packed ? 1 : 3, ColourTable{});
+    auto fill = [&](std::size_t entry, uint32_t rgb) {
+        const uint64_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+        if (packed) {
+            tables[0][entry] = r << (2 * kFieldBits) | g << kFieldBits | b;
+            return;
+        }
+        tables[0][entry] = r;
+        tables[1][entry] = g;
+        tables[2][entry] = b;
+    };
     const std::size_t colours = picture != nullptr ? picture->palette.size() : 0;
     for (std::size_t i = 0; i < std::min(colours, kBackgroundEntry); ++i)
-        table[i] = channels(picture->palette[i]);
-    table[kBackgroundEntry] = channels(background);
+        fill(i, picture->palette[i]);
+    fill(kBackgroundEntry, background);
 
     // Which rows have indices, and how far into each the picture reaches;
     // indices short of the picture's size leave the rest to the background.
@@ -99,36 +138,50 @@ ShrunkPicture shrinkWindow(const ui::Picture* picture, int windowWidth, int wind
     const std::size_t have = picture != nullptr ? picture->indices.size() : 0;
     const std::size_t ww = static_cast<std::size_t>(windowWidth);
     const auto w = static_cast<std::size_t>(width);
-    const auto xs = spans(windowWidth, width);
+    const auto xs = cuts(windowWidth, width);
     const auto ys = spans(windowHeight, height);
     // One source row reduced to the target width: per target column and
     // channel, at most windowWidth * 255.
     const auto full = static_cast<uint64_t>(width);
     std::vector<uint64_t> rowSums(3 * w);
+    std::vector<uint64_t> running(ww + 1);
     auto reduce = [&](const auto* row) {
-        for (std::size_t tx = 0; tx < w; ++tx) {
-            const Span& sx = xs[tx];
-            const auto* at = row + sx.first;
-            const Channels& head = table[at[0]];
-            uint64_t r = sx.firstWeight * head.r;
-            uint64_t g = sx.firstWeight * head.g;
-            uint64_t b = sx.firstWeight * head.b;
-            if (sx.count > 1) {
-                uint64_t mr = 0, mg = 0, mb = 0;
-                for (std::size_t i = 1; i + 1 < sx.count; ++i) {
-                    const Channels& c = table[at[i]];
-                    mr += c.r;
-                    mg += c.g;
-                    mb += c.b;
-                }
-                const Channels& tail = table[at[sx.count - 1]];
-                r += full * mr + sx.lastWeight * tail.r;
-                g += full * mg + sx.lastWeight * tail.g;
-                b += full * mb + sx.lastWeight * tail.b;
+        for (std::size_t plane = 0; plane < tables.size(); ++plane) {
+            const ColourTable& table = tables[plane];
+            // Four at a time: the loop itself would cost as much as the sums.
+            uint64_t sum = 0;
+            std::size_t x = 0;
+            for (; x + 4 <= ww; x += 4) {
+                running[x] = sum;
+                sum += table[row[x]];
+                running[x + 1] = sum;
+                sum += table[row[x + 1]];
+                running[x + 2] = sum;
+                sum += table[row[x + 2]];
+                running[x + 3] = sum;
+                sum += table[row[x + 3]];
             }
-            rowSums[3 * tx] = r;
-            rowSums[3 * tx + 1] = g;
-            rowSums[3 * tx + 2] = b;
+            for (; x < ww; ++x) {
+                running[x] = sum;
+                sum += table[row[x]];
+            }
+            running[ww] = sum;
+            auto column = [&](std::size_t tx) {
+                const Cut& c = xs[tx];
+                return full * (running[c.end] - running[c.first]) - c.head * table[row[c.first]] -
+                       c.tail * table[row[c.end - 1]];
+            };
+            if (!packed) {
+                for (std::size_t tx = 0; tx < w; ++tx)
+                    rowSums[3 * tx + plane] = column(tx);
+                continue;
+            }
+            for (std::size_t tx = 0; tx < w; ++tx) {
+                const uint64_t rgb = column(tx);
+                rowSums[3 * tx] = rgb >> (2 * kFieldBits);
+                rowSums[3 * tx + 1] = (rgb >> kFieldBits) & kFieldMask;
+                rowSums[3 * tx + 2] = rgb & kFieldMask;
+            }
         }
     };
     // Rows the picture fills across the window are read as they are; the

@@ -173,6 +173,90 @@ TEST(ShrinkWindow, AgreesWithTheAreaMeanWithinRounding) {
               referenceShrink(nullptr, 30, 20, 7, 5, bg).pixels);
 }
 
+// The same mean in whole numbers, rounded half up, which is what the shrinking
+// promises to the bit: every source pixel weighed against every target pixel.
+ShrunkPicture exactShrink(const ui::Picture* p, int windowWidth, int windowHeight, int width,
+                          int height, uint32_t bg) {
+    ShrunkPicture out{width, height, {}};
+    auto at = [&](int x, int y) -> uint32_t {
+        if (p == nullptr || x >= p->width || y >= p->height ||
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(p->width) +
+                    static_cast<std::size_t>(x) >=
+                p->indices.size())
+            return bg;
+        return p->pixel(x, y);
+    };
+    // Along an axis of n source and m target pixels, in m-ths of a source pixel.
+    auto overlap = [](int64_t target, int64_t source, int64_t n, int64_t m) {
+        return std::max<int64_t>(0, std::min((target + 1) * n, (source + 1) * m) -
+                                        std::max(target * n, source * m));
+    };
+    const int64_t total = int64_t{windowWidth} * windowHeight;
+    for (int ty = 0; ty < height; ++ty)
+        for (int tx = 0; tx < width; ++tx) {
+            int64_t sum[3] = {0, 0, 0};
+            for (int y = 0; y < windowHeight; ++y) {
+                const int64_t wy = overlap(ty, y, windowHeight, height);
+                // Only the pixels under the target are worth weighing.
+                const int first = static_cast<int>(int64_t{tx} * windowWidth / width);
+                const int end = static_cast<int>(
+                    std::min<int64_t>(windowWidth, (int64_t{tx} + 1) * windowWidth / width + 1));
+                for (int x = first; wy > 0 && x < end; ++x) {
+                    const int64_t weight = wy * overlap(tx, x, windowWidth, width);
+                    const uint32_t c = at(x, y);
+                    for (int i = 0; i < 3; ++i)
+                        sum[i] += weight * ((c >> (16 - 8 * i)) & 0xFF);
+                }
+            }
+            uint32_t rgb = 0;
+            for (int i = 0; i < 3; ++i)
+                rgb = rgb << 8 | static_cast<uint32_t>((sum[i] + total / 2) / total);
+            out.pixels.push_back(rgb);
+        }
+    return out;
+}
+
+TEST(ShrinkWindow, IsTheAreaMeanRoundedHalfUp) {
+    struct Case {
+        int pictureWidth, pictureHeight;
+        std::size_t pixels;
+        int windowWidth, windowHeight, width, height;
+    };
+    const Case cases[] = {
+        {589, 438, 589 * 438, 589, 438, 118, 76}, // the title picture on 120 x 40
+        {589, 438, 589 * 438, 589, 438, 62, 44},  // and on 80 x 24
+        {627, 384, 627 * 384, 627, 384, 75, 46},
+        {97, 61, 97 * 61, 97, 61, 96, 60},   // one pixel less: most spans one pixel
+        {97, 61, 97 * 61, 97, 61, 97, 61},   // the same size
+        {5, 3, 15, 5, 3, 12, 7},             // grown
+        {7, 4, 28, 7, 4, 23, 4},             // grown across, kept down
+        {23, 17, 23 * 17, 41, 30, 7, 11},    // a larger window
+        {50, 40, 50 * 40, 31, 29, 6, 5},     // cut off by the window
+        {40, 30, 40 * 17 + 9, 40, 30, 9, 7}, // indices falling short
+        {33, 21, 33 * 21, 33, 21, 1, 1},
+        {9000, 2, 9000 * 2, 9000, 3, 7, 2}, // wider than one word holds a row's sums in
+        {9000, 2, 9000 * 2, 9000, 2, 9001, 1},
+    };
+    const uint32_t bg = 0xD0D0D0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.windowWidth << "x" << c.windowHeight << " to "
+                                          << c.width << "x" << c.height);
+        ui::Picture p{c.pictureWidth, c.pictureHeight, {}, {}};
+        for (uint32_t i = 0; i < 200; ++i)
+            p.palette.push_back((i * 0x9E3779B1u) >> 8);
+        // Runs of one colour as well as noise, so that rounding ties occur.
+        uint32_t state = 777;
+        for (std::size_t i = 0; i < c.pixels; ++i) {
+            state = state * 1103515245u + 12345u;
+            p.indices.push_back(static_cast<uint8_t>(i % 7 < 3 ? 5 : state >> 24));
+        }
+        EXPECT_EQ(shrinkWindow(&p, c.windowWidth, c.windowHeight, c.width, c.height, bg).pixels,
+                  exactShrink(&p, c.windowWidth, c.windowHeight, c.width, c.height, bg).pixels);
+    }
+    EXPECT_EQ(shrinkWindow(nullptr, 30, 20, 7, 5, bg).pixels,
+              exactShrink(nullptr, 30, 20, 7, 5, bg).pixels);
+}
+
 TEST(NearestColour, CubeAndGreyRampOn256Colours) {
     struct Case {
         uint32_t rgb;
