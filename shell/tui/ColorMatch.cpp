@@ -14,6 +14,7 @@ constexpr std::array<uint32_t, 16> kBasic = {
     0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
 constexpr std::array<int, 6> kCube = {0, 95, 135, 175, 215, 255};
+constexpr std::size_t kPaletteSize = 256;
 
 int red(uint32_t c) {
     return static_cast<int>((c >> 16) & 0xFF);
@@ -111,12 +112,36 @@ bool litWhenInverted(uint32_t rgb) {
     return luminance(rgb) < 128;
 }
 
-PairCache::PairCache(int first, int count) : first_(first), count_(std::max(0, count)) {}
+PairCache::PairCache(int first, int count) : first_(first), count_(std::max(0, count)) {
+    if (count_ > 0)
+        known_.reset(
+            static_cast<int32_t*>(std::calloc(kPaletteSize * kPaletteSize, sizeof(int32_t))));
+}
+
+int32_t* PairCache::slot(int fg, int bg) const {
+    if (!known_ || fg < 0 || bg < 0 || static_cast<std::size_t>(fg) >= kPaletteSize ||
+        static_cast<std::size_t>(bg) >= kPaletteSize)
+        return nullptr;
+    return &known_[static_cast<std::size_t>(fg) * kPaletteSize + static_cast<std::size_t>(bg)];
+}
+
+int PairCache::find(int fg, int bg) const {
+    if (const int32_t* at = slot(fg, bg))
+        return *at - 1;
+    const auto it = others_.find({fg, bg});
+    return it != others_.end() ? it->second : -1;
+}
+
+void PairCache::remember(int fg, int bg, int index) {
+    if (int32_t* at = slot(fg, bg))
+        *at = index + 1;
+    else
+        others_.emplace(std::pair<int, int>{fg, bg}, index);
+}
 
 bool PairCache::exact(int fg, int bg) const {
-    const std::pair<int, int> key{fg, bg};
-    if (auto it = known_.find(key); it != known_.end())
-        return colours(it->second) == key;
+    if (const int index = find(fg, bg); index >= 0)
+        return colours_[static_cast<std::size_t>(index)] == std::pair<int, int>{fg, bg};
     return defined() < count_;
 }
 
@@ -126,14 +151,13 @@ std::pair<int, int> PairCache::colours(int number) const {
 }
 
 PairCache::Pair PairCache::get(int fg, int bg) {
-    const std::pair<int, int> key{fg, bg};
-    if (auto it = known_.find(key); it != known_.end())
-        return {it->second, false};
+    if (const int index = find(fg, bg); index >= 0)
+        return {first_ + index, false};
     if (defined() < count_) {
-        const int number = first_ + defined();
-        colours_.push_back(key);
-        known_.emplace(key, number);
-        return {number, true};
+        const int index = defined();
+        colours_.emplace_back(fg, bg);
+        remember(fg, bg, index);
+        return {first_ + index, true};
     }
     if (colours_.empty())
         return {};
@@ -147,9 +171,8 @@ PairCache::Pair PairCache::get(int fg, int bg) {
             best = i;
         }
     }
-    const int number = first_ + static_cast<int>(best);
-    known_.emplace(key, number);
-    return {number, false};
+    remember(fg, bg, static_cast<int>(best));
+    return {first_ + static_cast<int>(best), false};
 }
 
 } // namespace marvola::tui

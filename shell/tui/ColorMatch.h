@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,10 +45,26 @@ class PairCache {
     int capacity() const { return count_; }
 
   private:
+    // Which of colours_ a request gets, exact or substituted; -1 when it
+    // has not been asked for yet.
+    int find(int fg, int bg) const;
+    int32_t* slot(int fg, int bg) const; // in the table, if it has one
+    void remember(int fg, int bg, int index);
+
     int first_;
     int count_;
     std::vector<std::pair<int, int>> colours_; // of pair first_ + i
-    std::map<std::pair<int, int>, int> known_; // exact and substituted pairs
+    // Exact and substituted pairs. Every picture cell asks, so the palette's
+    // colours are looked up in a table by fg * 256 + bg, holding the index
+    // into colours_ plus one (0: not asked yet); colours beyond it, which
+    // pictures never ask for, in the map, as all are if the table could not
+    // be had. It comes from calloc: fresh memory is zeroed already, and most
+    // of the table is never touched.
+    struct Free {
+        void operator()(int32_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<int32_t[], Free> known_;
+    std::map<std::pair<int, int>, int> others_;
 };
 
 } // namespace marvola::tui

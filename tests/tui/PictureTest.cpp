@@ -327,5 +327,23 @@ TEST(PairCache, HandsOutNoMorePairsThanItsRangeAndThenTheNearest) {
     EXPECT_EQ(none.defined(), 0);
 }
 
+TEST(PairCache, ColoursBeyondThePaletteAreKeptAsWell) {
+    // The default colour (-1) and numbers past 255 are handed out and found
+    // again like the palette's, and taken for none of those.
+    PairCache cache(1, 3);
+    const auto dflt = cache.get(-1, -1);
+    const auto past = cache.get(7, 300);
+    const auto plain = cache.get(8, 44); // where 7, 300 would be in rows of 256
+    EXPECT_TRUE(dflt.fresh && past.fresh && plain.fresh);
+    EXPECT_EQ(cache.get(-1, -1).number, dflt.number);
+    EXPECT_EQ(cache.get(7, 300).number, past.number);
+    EXPECT_EQ(cache.get(8, 44).number, plain.number);
+    EXPECT_EQ(cache.colours(past.number), std::make_pair(7, 300));
+    EXPECT_TRUE(cache.exact(-1, -1));
+    EXPECT_FALSE(cache.exact(-1, 0));
+    EXPECT_FALSE(cache.get(-1, 0).fresh);
+    EXPECT_EQ(cache.defined(), 3);
+}
+
 } // namespace
 } // namespace marvola::tui
