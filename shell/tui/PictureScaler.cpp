@@ -21,46 +21,16 @@ PictureCells fitPicture(int windowWidth, int windowHeight, int maxCols, int maxR
 
 namespace {
 
-// How much of each source pixel along one axis falls into each target pixel.
-// Measured in m-ths of a source pixel (n source, m target pixels), target i
-// covers [i * n, (i + 1) * n), so the weights are whole numbers and every
-// target's add up to exactly n: the mean comes out rounded once, at the end.
-// Only the first and the last pixel can be covered in part; those between
-// weigh m each.
-struct Span {
-    std::size_t first = 0;
-    std::size_t count = 0;
-    uint64_t firstWeight = 0;
-    uint64_t lastWeight = 0; // when count > 1
-
-    uint64_t weight(std::size_t i, uint64_t m) const {
-        return i == 0 ? firstWeight : i + 1 == count ? lastWeight : m;
-    }
-};
-
-std::vector<Span> spans(int source, int target) {
-    std::vector<Span> out(static_cast<std::size_t>(target));
-    const auto n = static_cast<int64_t>(source);
-    const auto m = static_cast<int64_t>(target);
-    for (int64_t i = 0; i < m; ++i) {
-        const int64_t lo = i * n;
-        const int64_t hi = lo + n;
-        const int64_t first = lo / m;
-        const int64_t last = (hi - 1) / m;
-        Span& s = out[static_cast<std::size_t>(i)];
-        s.first = static_cast<std::size_t>(first);
-        s.count = static_cast<std::size_t>(last - first + 1);
-        s.firstWeight = static_cast<uint64_t>(std::min(hi, (first + 1) * m) - lo);
-        s.lastWeight = static_cast<uint64_t>(hi - last * m);
-    }
-    return out;
-}
-
+// Along one axis of n source and m target pixels, lengths are measured in
+// m-ths of a source pixel: target i covers [i * n, (i + 1) * n), so the weights
+// are whole numbers and every target's add up to exactly n: the mean comes out
+// rounded once, at the end.
+//
 // Along a row, a target pixel's weighted sum comes from running sums of the
 // source pixels: m times those from first to end, less the parts of its end
-// pixels that lie outside it, head before and tail after, in m-ths as above.
-// Reading the row straight through costs far less than a short loop of
-// varying length per target pixel.
+// pixels that lie outside it, head before and tail after. Reading the row
+// straight through costs far less than a short loop of varying length per
+// target pixel.
 struct Cut {
     std::size_t first = 0;
     std::size_t end = 0; // past the last pixel
@@ -80,6 +50,32 @@ std::vector<Cut> cuts(int source, int target) {
         out[static_cast<std::size_t>(i)] = {static_cast<std::size_t>(first),
                                             static_cast<std::size_t>(end), lo - first * m,
                                             end * m - hi};
+    }
+    return out;
+}
+
+// Along a column, how much of each source pixel falls into each target pixel.
+// Only the first and the last pixel can be covered in part; those between
+// weigh m each.
+struct Span {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    uint64_t firstWeight = 0;
+    uint64_t lastWeight = 0; // when count > 1
+
+    uint64_t weight(std::size_t i, uint64_t m) const {
+        return i == 0 ? firstWeight : i + 1 == count ? lastWeight : m;
+    }
+};
+
+std::vector<Span> spans(int source, int target) {
+    const auto m = static_cast<uint64_t>(target);
+    std::vector<Span> out;
+    out.reserve(static_cast<std::size_t>(target));
+    for (const Cut& c : cuts(source, target)) {
+        const std::size_t count = c.end - c.first;
+        // A target within one source pixel takes its share of that pixel only.
+        out.push_back({c.first, count, count > 1 ? m - c.head : m - c.head - c.tail, m - c.tail});
     }
     return out;
 }

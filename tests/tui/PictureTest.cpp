@@ -93,18 +93,22 @@ TEST(ShrinkWindow, BackgroundWhereThePictureDoesNotReach) {
     EXPECT_TRUE(shrinkWindow(&small, 4, 2, 0, 1, bg).pixels.empty());
 }
 
+// What the window shows at x, y: the picture, or the background beyond it and
+// where its indices fall short.
+uint32_t sourceColour(const ui::Picture* p, int x, int y, uint32_t bg) {
+    if (p == nullptr || x >= p->width || y >= p->height ||
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(p->width) +
+                static_cast<std::size_t>(x) >=
+            p->indices.size())
+        return bg;
+    return p->pixel(x, y);
+}
+
 // The area mean worked out pixel by pixel in floating point, for comparison.
 ShrunkPicture referenceShrink(const ui::Picture* p, int windowWidth, int windowHeight, int width,
                               int height, uint32_t bg) {
     ShrunkPicture out{width, height, {}};
-    auto at = [&](int x, int y) -> uint32_t {
-        if (p == nullptr || x >= p->width || y >= p->height ||
-            static_cast<std::size_t>(y) * static_cast<std::size_t>(p->width) +
-                    static_cast<std::size_t>(x) >=
-                p->indices.size())
-            return bg;
-        return p->pixel(x, y);
-    };
+    auto at = [&](int x, int y) { return sourceColour(p, x, y, bg); };
     const double sx = static_cast<double>(windowWidth) / width;
     const double sy = static_cast<double>(windowHeight) / height;
     for (int ty = 0; ty < height; ++ty)
@@ -178,14 +182,7 @@ TEST(ShrinkWindow, AgreesWithTheAreaMeanWithinRounding) {
 ShrunkPicture exactShrink(const ui::Picture* p, int windowWidth, int windowHeight, int width,
                           int height, uint32_t bg) {
     ShrunkPicture out{width, height, {}};
-    auto at = [&](int x, int y) -> uint32_t {
-        if (p == nullptr || x >= p->width || y >= p->height ||
-            static_cast<std::size_t>(y) * static_cast<std::size_t>(p->width) +
-                    static_cast<std::size_t>(x) >=
-                p->indices.size())
-            return bg;
-        return p->pixel(x, y);
-    };
+    auto at = [&](int x, int y) { return sourceColour(p, x, y, bg); };
     // Along an axis of n source and m target pixels, in m-ths of a source pixel.
     auto overlap = [](int64_t target, int64_t source, int64_t n, int64_t m) {
         return std::max<int64_t>(0, std::min((target + 1) * n, (source + 1) * m) -
