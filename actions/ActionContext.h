@@ -1,7 +1,7 @@
 #pragma once
-#include "shell/ui/DialogServices.h"
 #include "sim/GameState.h"
 #include "sim/Random.h"
+#include "ui/DialogServices.h"
 
 #include <functional>
 

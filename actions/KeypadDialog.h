@@ -1,7 +1,7 @@
 #pragma once
 #include "actions/AmountReading.h"
 #include "actions/Calculator.h"
-#include "shell/ui/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <cstdint>
 #include <string>

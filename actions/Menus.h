@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <initializer_list>
 

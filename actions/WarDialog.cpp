@@ -1,7 +1,7 @@
 #include "actions/WarDialog.h"
 
 #include "actions/Deals.h"
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 namespace marvola {
 

@@ -1,7 +1,7 @@
 // Saving, loading and the bitmap reader, each beside the plain file operation
 // on the same bytes that bench/run compares it with.
 #include "persist/SavedGame.h"
-#include "shell/Bitmap.h"
+#include "shell/platform/Bitmap.h"
 #include "sim/GameState.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 #include "resources/Templates.h"
-#include "shell/ui/DialogServices.h"
-#include "shell/ui/DialogWindow.h"
+#include "ui/DialogServices.h"
+#include "ui/DialogWindow.h"
 
 namespace marvola::bench {
 

@@ -2,7 +2,7 @@
 #include "actions/AmountReading.h"
 #include "actions/Calculator.h"
 #include "bench/HeadlessServices.h"
-#include "shell/YearEndReports.h"
+#include "shell/game/YearEndReports.h"
 #include "sim/GameState.h"
 #include "sim/Random.h"
 #include "sim/YearTurn.h"

@@ -2,7 +2,7 @@
 // and a picture with one index per pixel, each within its colour table. A
 // file is read by other means than a stream; both must agree, and so must
 // the check that leaves the pixels unread.
-#include "shell/Bitmap.h"
+#include "shell/platform/Bitmap.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/Template.h"
+#include "ui/Template.h"
 
 // Templates are laid out on a grid of character cells (4 x 8 dialog units), so
 // that the terminal shows them without clipping; buttons, edits and icons get

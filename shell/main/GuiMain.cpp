@@ -1,6 +1,6 @@
 // The desktop front end as a program of its own: marvola starts it for --gui
 // and when a display is available, so that only the desktop game loads Qt.
-#include "shell/SiblingProgram.h"
+#include "shell/platform/SiblingProgram.h"
 #include "shell/qt/DisplayCheck.h"
 #include "shell/qt/QtMain.h"
 #include "sim/Random.h"

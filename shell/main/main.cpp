@@ -1,5 +1,5 @@
-#include "shell/DisplayProbe.h"
-#include "shell/SiblingProgram.h"
+#include "shell/platform/DisplayProbe.h"
+#include "shell/platform/SiblingProgram.h"
 #include "shell/script/ScriptDriver.h"
 #include "sim/Random.h"
 

@@ -1,6 +1,6 @@
 #include "shell/qt/DisplayCheck.h"
 
-#include "shell/DisplayProbe.h"
+#include "shell/platform/DisplayProbe.h"
 
 #include <QDir>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 #include "shell/qt/IconStore.h"
 
-#include "shell/DataPaths.h"
+#include "shell/platform/DataPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

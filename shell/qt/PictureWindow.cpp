@@ -1,6 +1,6 @@
 #include "shell/qt/PictureWindow.h"
 
-#include "shell/BenchHooks.h"
+#include "shell/platform/BenchHooks.h"
 #include "shell/qt/QtText.h"
 
 #include <QApplication>

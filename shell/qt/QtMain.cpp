@@ -1,6 +1,6 @@
 #include "shell/qt/QtMain.h"
 
-#include "shell/Game.h"
+#include "shell/game/Game.h"
 #include "shell/qt/ClassicLook.h"
 #include "shell/qt/DisplayCheck.h"
 #include "shell/qt/IconStore.h"

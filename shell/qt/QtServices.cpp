@@ -6,8 +6,8 @@
 #include "shell/qt/PictureWindow.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/TemplateDialog.h"
-#include "shell/ui/DialogWindow.h"
-#include "shell/ui/Utf8.h"
+#include "ui/DialogWindow.h"
+#include "ui/Utf8.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/DialogServices.h"
+#include "ui/DialogServices.h"
 
 #include <QFont>
 #include <QPointer>

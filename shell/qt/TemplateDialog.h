@@ -1,6 +1,6 @@
 #pragma once
 #include "shell/qt/DialogUnits.h"
-#include "shell/ui/DialogWindow.h"
+#include "ui/DialogWindow.h"
 
 #include <QDialog>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "shell/script/ScriptDriver.h"
 
-#include "shell/Game.h"
+#include "shell/game/Game.h"
 #include "shell/script/ScriptServices.h"
 
 #include <nlohmann/json.hpp>

@@ -2,11 +2,11 @@
 
 #include "persist/FileNames.h"
 #include "resources/Templates.h"
-#include "shell/BenchHooks.h"
-#include "shell/MainWindow.h"
+#include "shell/game/MainWindow.h"
+#include "shell/platform/BenchHooks.h"
 #include "shell/script/ServiceWindows.h"
 #include "shell/script/StateJson.h"
-#include "shell/ui/Template.h"
+#include "ui/Template.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "shell/script/DrawQueue.h"
-#include "shell/ui/DialogServices.h"
-#include "shell/ui/DialogWindow.h"
 #include "sim/Random.h"
+#include "ui/DialogServices.h"
+#include "ui/DialogWindow.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/Template.h"
+#include "ui/Template.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #include "shell/tui/Layout.h"
 #include "shell/tui/MenuBar.h"
 #include "shell/tui/Widget.h"
-#include "shell/ui/DialogWindow.h"
+#include "ui/DialogWindow.h"
 
 #include <curses.h>
 #include <panel.h>

@@ -4,7 +4,7 @@
 #include "shell/tui/FocusRing.h"
 #include "shell/tui/Icons.h"
 #include "shell/tui/MenuBar.h"
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "shell/tui/EditLine.h"
 #include "shell/tui/Layout.h"
 #include "shell/tui/Widget.h"
-#include "shell/ui/DialogWindow.h"
+#include "ui/DialogWindow.h"
 
 #include <curses.h>
 

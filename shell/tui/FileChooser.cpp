@@ -4,7 +4,7 @@
 #include "resources/CellGrid.h"
 #include "shell/tui/Colors.h"
 #include "shell/tui/DialogLayer.h"
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 #include <fmt/format.h>
 #include <fnmatch.h>

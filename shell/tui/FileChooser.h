@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/tui/ServiceDialogs.h"
 #include "shell/tui/Widget.h"
-#include "shell/ui/DialogServices.h"
+#include "ui/DialogServices.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/DialogWindow.h"
+#include "ui/DialogWindow.h"
 
 #include <string_view>
 #include <vector>

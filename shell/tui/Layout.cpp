@@ -1,6 +1,6 @@
 #include "shell/tui/Layout.h"
 
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 #include <algorithm>
 

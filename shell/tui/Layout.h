@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/ui/Template.h"
-#include "shell/ui/TextLayout.h"
+#include "ui/Template.h"
+#include "ui/TextLayout.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "shell/tui/Colors.h"
 #include "shell/tui/EditLine.h"
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "shell/tui/Colors.h"
 #include "shell/tui/HalfBlocks.h"
 #include "shell/tui/Layout.h"
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/tui/ColorMatch.h"
 #include "shell/tui/PictureScaler.h"
-#include "shell/ui/Picture.h"
+#include "ui/Picture.h"
 
 #include <curses.h>
 #include <panel.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/Picture.h"
+#include "ui/Picture.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "shell/tui/ServiceDialogs.h"
 
 #include "resources/CellGrid.h"
-#include "shell/ui/TextLayout.h"
-#include "shell/ui/Utf8.h"
+#include "ui/TextLayout.h"
+#include "ui/Utf8.h"
 
 #include <algorithm>
 

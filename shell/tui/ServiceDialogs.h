@@ -1,7 +1,7 @@
 #pragma once
-#include "shell/ui/Dialog.h"
-#include "shell/ui/DialogServices.h"
-#include "shell/ui/Template.h"
+#include "ui/Dialog.h"
+#include "ui/DialogServices.h"
+#include "ui/Template.h"
 
 #include <deque>
 #include <string>

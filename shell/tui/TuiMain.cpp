@@ -1,6 +1,6 @@
 #include "shell/tui/TuiMain.h"
 
-#include "shell/Game.h"
+#include "shell/game/Game.h"
 #include "shell/tui/Terminal.h"
 #include "shell/tui/TuiServices.h"
 

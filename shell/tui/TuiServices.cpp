@@ -1,11 +1,11 @@
 #include "shell/tui/TuiServices.h"
 
 #include "resources/Templates.h"
-#include "shell/BenchHooks.h"
+#include "shell/platform/BenchHooks.h"
 #include "shell/tui/Colors.h"
 #include "shell/tui/FileChooser.h"
 #include "shell/tui/ServiceDialogs.h"
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 #include <fmt/format.h>
 

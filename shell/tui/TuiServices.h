@@ -2,7 +2,7 @@
 #include "shell/tui/ColorMatch.h"
 #include "shell/tui/DialogLayer.h"
 #include "shell/tui/PictureLayer.h"
-#include "shell/ui/DialogServices.h"
+#include "ui/DialogServices.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/tui/Keys.h"
-#include "shell/ui/DialogWindow.h"
-#include "shell/ui/TextLayout.h"
+#include "ui/DialogWindow.h"
+#include "ui/TextLayout.h"
 
 #include <curses.h>
 

@@ -5,7 +5,7 @@
 #include "actions/AmountReading.h"
 #include "actions/Calculator.h"
 #include "persist/SavedGame.h"
-#include "shell/Bitmap.h"
+#include "shell/platform/Bitmap.h"
 #include "shell/script/ScriptDriver.h"
 #include "tests/faults/FaultFixtures.h"
 #include "tests/script/ScriptRun.h"

@@ -1,5 +1,5 @@
 // The whole program on the desktop front end, played with the mouse.
-#include "shell/Game.h"
+#include "shell/game/Game.h"
 #include "QtTestSupport.h"
 #include "shell/qt/NameEntryDialog.h"
 #include "shell/qt/QtServices.h"

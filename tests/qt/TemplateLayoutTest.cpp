@@ -5,7 +5,7 @@
 #include "resources/Templates.h"
 #include "shell/qt/IconView.h"
 #include "shell/qt/TemplateDialog.h"
-#include "shell/ui/DialogWindow.h"
+#include "ui/DialogWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "resources/Templates.h"
-#include "shell/ui/TextLayout.h"
+#include "ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 #include <algorithm>
 #include <cstdlib>

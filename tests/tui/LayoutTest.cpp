@@ -2,7 +2,7 @@
 #include "resources/CellGrid.h"
 #include "resources/Templates.h"
 #include "shell/tui/ServiceDialogs.h"
-#include "shell/ui/Utf8.h"
+#include "ui/Utf8.h"
 
 #include <gtest/gtest.h>
 

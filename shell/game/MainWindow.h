@@ -1,0 +1,46 @@
+#pragma once
+#include "actions/ActionContext.h"
+#include "sim/GameState.h"
+#include "sim/Random.h"
+#include "ui/DialogServices.h"
+
+#include <string>
+
+namespace marvola {
+
+// The main window: owns the one game state for the whole run, shows the estate
+// and carries the menu and the buttons that start every action.
+class MainWindow final : public ui::Dialog {
+  public:
+    MainWindow(ui::DialogServices& services, Random& random);
+
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+
+    void setUp(ui::DialogView& view) override;
+    void closeRequested(ui::DialogView& view) override;
+
+    // Shows the estate and marks the game as changed.
+    void refreshMainWindow();
+
+  private:
+    void newGame();
+    void loadGame();
+    void saveGame();
+    void endProgram(ui::DialogView& view);
+    void endOfYear();
+    void showInfo(const char* templateName);
+    // Runs one of the action launchers on the game.
+    void act(void (*launcher)(ActionContext&));
+
+    ui::DialogServices& services_;
+    Random& random_;
+    GameState state_;
+    std::string nameBuffer_; // kept between two new games of one run
+    ui::DialogView* view_ = nullptr;
+};
+
+// The text of control 600: title and name, cut as the window has room for.
+std::string titleAndName(const GameState& state);
+
+} // namespace marvola

@@ -1,0 +1,64 @@
+#include "resources/Templates.h"
+#include "sim/Career.h"
+#include "sim/Chronicle.h"
+#include "sim/Marriage.h"
+#include "sim/WarCalendar.h"
+#include "ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace marvola {
+namespace {
+
+const ui::ControlTemplate& control(std::string_view dialog, int id) {
+    const auto* t = resources::findTemplate(dialog);
+    EXPECT_NE(t, nullptr) << dialog;
+    for (const auto& c : t->controls)
+        if (c.id == id)
+            return c;
+    ADD_FAILURE() << dialog << " has no control " << id;
+    return t->controls.front();
+}
+
+// The long texts the reports show must fit their fields in every front end:
+// nothing of a chronicle page or an office's description may be cut off.
+TEST(ReportTexts, EveryChronicleTextFitsItsField) {
+    for (const auto& entry : chronicleTexts) {
+        EXPECT_TRUE(ui::textFits(control("BILANZ5", 1302), entry.first)) << entry.year;
+        EXPECT_TRUE(ui::textFits(control("BILANZ5", 1303), entry.second)) << entry.year;
+    }
+    for (int year = 0; year <= 202; ++year) {
+        const auto enemy = enemyForYear(static_cast<int16_t>(year), false);
+        const auto report = chronicleFor(static_cast<int16_t>(year), false,
+                                         enemy ? std::optional<std::string>(*enemy) : std::nullopt);
+        EXPECT_TRUE(ui::textFits(control("BILANZ5", 1301), report.warLine)) << year;
+    }
+}
+
+TEST(ReportTexts, EveryOfficeDescriptionFitsItsField) {
+    for (int rank = 0; rank < kRankCount; ++rank) {
+        const auto info = rankInfoTexts(rank);
+        EXPECT_TRUE(ui::textFits(control("INFORMATION", 703), info.first)) << rank;
+        EXPECT_TRUE(ui::textFits(control("INFORMATION", 704), info.second)) << rank;
+        EXPECT_TRUE(ui::textFits(control("BILANZ4", 501), titleForRank(rank))) << rank;
+    }
+}
+
+TEST(ReportTexts, WeddingsEventsAndPromotionsFit) {
+    for (int outcome = 0; outcome < 3; ++outcome) {
+        GameState s;
+        EXPECT_TRUE(ui::textFits(control("HEIRAT", 1305), arrangeMarriage(s, outcome).text));
+    }
+    // The longest event message: a flood with the largest loss.
+    const std::string flood =
+        "536870911 Morgen Ihres Landes werden bei einer Flutkatastrophe davongespühlt. ";
+    EXPECT_TRUE(ui::textFits(control("BILANZ1", 801), flood));
+    // A loaded name may have 25 characters.
+    const std::string sentence = std::string(25, 'M') + " darf sich, Dank seiner hervorragenden";
+    EXPECT_TRUE(ui::textFits(control("BILANZ4", 500), sentence));
+}
+
+} // namespace
+} // namespace marvola
