@@ -16,6 +16,8 @@ class DialogView {
     virtual void setChecked(int id, bool checked) = 0;
     virtual bool isChecked(int id) const = 0;
     virtual void setEnabled(int id, bool enabled) = 0;
+    // Moves the keyboard focus to the control, as the front end shows it.
+    virtual void setFocus(int id) = 0;
     virtual void end(int code) = 0;
 };
 

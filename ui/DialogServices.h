@@ -1,13 +1,12 @@
 #pragma once
 #include "ui/Dialog.h"
 #include "ui/Picture.h"
+#include "ui/ServiceWindows.h"
 
 #include <string>
 #include <string_view>
 
 namespace marvola::ui {
-
-enum class FileMode { Open, Save };
 
 // End codes of the service windows.
 inline constexpr int kOk = 1;

@@ -2,6 +2,8 @@
 
 #include "ui/Utf8.h"
 
+#include <algorithm>
+
 namespace marvola::ui {
 
 DialogWindow::DialogWindow(const DialogTemplate& tpl, Dialog& dialog)
@@ -61,9 +63,9 @@ void DialogWindow::click(int id) {
     dialog_->command(id, *this);
 }
 
-void DialogWindow::type(int id, std::string_view text, int maxChars) {
+void DialogWindow::type(int id, std::string_view text) {
     if (auto* c = find(id))
-        c->text = utf8Prefix(text, static_cast<std::size_t>(maxChars));
+        c->text = utf8Prefix(text, static_cast<std::size_t>(std::max(c->tpl->capacity, 0)));
 }
 
 void DialogWindow::close() {
@@ -101,6 +103,11 @@ bool DialogWindow::isChecked(int id) const {
 void DialogWindow::setEnabled(int id, bool enabled) {
     if (auto* c = find(id))
         c->enabled = enabled;
+}
+
+void DialogWindow::setFocus(int id) {
+    if (const auto* c = find(id))
+        focusRequest_ = static_cast<int>(c - controls_.data());
 }
 
 void DialogWindow::end(int code) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marvola::ui {
@@ -40,8 +41,11 @@ class DialogWindow final : public DialogView {
     void open();
     // A click: checks a radio button (unchecking its group), then runs the command.
     void click(int id);
-    // The player's typing; cut to maxChars characters.
-    void type(int id, std::string_view text, int maxChars = 255);
+    // The player's typing; cut to the edit field's capacity.
+    void type(int id, std::string_view text);
+    // The control a dialog asked to have the focus since the last call, as an
+    // index into controls(); the front end moves its focus there.
+    std::optional<int> takeFocusRequest() { return std::exchange(focusRequest_, std::nullopt); }
     void close();
 
     bool ended() const { return endCode_.has_value(); }
@@ -53,6 +57,7 @@ class DialogWindow final : public DialogView {
     void setChecked(int id, bool checked) override;
     bool isChecked(int id) const override;
     void setEnabled(int id, bool enabled) override;
+    void setFocus(int id) override;
     void end(int code) override;
 
   private:
@@ -61,6 +66,7 @@ class DialogWindow final : public DialogView {
     const MenuTemplate* menu_;
     std::vector<ControlState> controls_;
     std::optional<int> endCode_;
+    std::optional<int> focusRequest_;
 };
 
 } // namespace marvola::ui

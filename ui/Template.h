@@ -29,6 +29,12 @@ struct Rect {
 
 inline constexpr int kNoId = -1;
 
+// How many characters an edit field takes unless its template says otherwise.
+inline constexpr int kDefaultEditCapacity = 255;
+// A path may be as long as the system allows (PATH_MAX less its NUL): a path
+// cut short would open or overwrite some other file.
+inline constexpr int kPathCapacity = 4095;
+
 struct ControlTemplate {
     ControlKind kind;
     int id;                // kNoId for fixed labels
@@ -37,6 +43,8 @@ struct ControlTemplate {
     uint16_t style = None;
     // Radio buttons with the same group number form one group; 0 = the only group.
     int group = 0;
+    // Edit fields: how many characters the player can type, in every front end.
+    int capacity = kDefaultEditCapacity;
 };
 
 struct MenuItem {

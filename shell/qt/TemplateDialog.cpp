@@ -20,9 +20,6 @@ using ui::ControlKind;
 
 namespace {
 
-// What an edit control holds at most; the dialog reads fewer characters.
-constexpr int kEditCapacity = 255;
-
 Qt::Alignment textAlignment(const ui::ControlTemplate& c) {
     if (ui::hasStyle(c, ui::Right))
         return Qt::AlignRight | Qt::AlignTop;
@@ -106,7 +103,7 @@ QWidget* TemplateDialog::makeControl(const ui::ControlState& control, QWidget* c
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(canvas);
-        edit->setMaxLength(kEditCapacity);
+        edit->setMaxLength(c.capacity);
         const std::size_t index = widgets_.size();
         connect(edit, &QLineEdit::textEdited, this,
                 [this, index](const QString& text) { edited(index, text); });
@@ -237,7 +234,7 @@ void TemplateDialog::clicked(int id) {
 void TemplateDialog::edited(std::size_t index, const QString& text) {
     if (model_.ended())
         return;
-    model_.type(model_.controls()[index].tpl->id, fromQt(text), kEditCapacity);
+    model_.type(model_.controls()[index].tpl->id, fromQt(text));
     afterEvent();
 }
 

@@ -1,10 +1,9 @@
 #include "shell/script/ScriptServices.h"
 
 #include "persist/FileNames.h"
-#include "resources/Templates.h"
+#include "resources/OpenDialog.h"
 #include "shell/game/MainWindow.h"
 #include "shell/platform/BenchHooks.h"
-#include "shell/script/ServiceWindows.h"
 #include "shell/script/StateJson.h"
 #include "ui/Template.h"
 
@@ -50,15 +49,6 @@ bool parseInt(std::string_view s, int64_t& out) {
     return ec == std::errc() && ptr == s.data() + s.size();
 }
 
-// A service window: every button ends it with its own id.
-class ServiceDialog final : public ui::Dialog {
-  public:
-    explicit ServiceDialog(std::string name) : Dialog(std::move(name)) {
-        endsWith(1);
-        endsWith(2);
-    }
-};
-
 } // namespace
 
 ScriptServices::ScriptServices(std::istream& in, std::ostream& out, Random& random)
@@ -80,9 +70,8 @@ void ScriptServices::writeLine(const std::string& json) {
     out_.flush();
 }
 
-int ScriptServices::run(ui::DialogWindow& window, std::string name, int editCapacity,
-                        bool isPicture) {
-    frames_.push_back(Frame{&window, std::move(name), editCapacity, isPicture});
+int ScriptServices::run(ui::DialogWindow& window, std::string name, bool isPicture) {
+    frames_.push_back(Frame{&window, std::move(name), isPicture});
     struct Pop {
         std::vector<Frame>& frames;
         ~Pop() { frames.pop_back(); }
@@ -102,58 +91,41 @@ int ScriptServices::run(ui::DialogWindow& window, std::string name, int editCapa
 }
 
 int ScriptServices::runModal(ui::Dialog& dialog) {
-    const ui::DialogTemplate* tpl = resources::findTemplate(dialog.templateName());
-    if (tpl == nullptr) {
-        writeLine(Json{{"error", "no dialog template " + dialog.templateName()}}.dump());
-        return ui::kClosedByWindow;
-    }
-    ui::DialogWindow window(*tpl, dialog);
+    return resources::runFromTemplate(*this, dialog, [this](ui::DialogWindow& window) {
+        run(window, std::string(window.tpl().name));
+    });
+}
+
+int ScriptServices::runService(ui::ServiceWindow& box, bool isPicture) {
+    ui::DialogWindow window(box.tpl(), box);
     window.open();
-    return run(window, std::string(tpl->name));
+    return run(window, std::string(box.tpl().name), isPicture);
 }
 
 int ScriptServices::question(std::string_view text, std::string_view caption) {
-    const auto tpl = withCaption(messageBoxTemplate(), caption);
-    ServiceDialog dialog("MESSAGEBOX");
-    ui::DialogWindow window(tpl, dialog);
-    window.setText(0, text);
-    return run(window, "MESSAGEBOX") == ui::kOk ? ui::kOk : ui::kCancel;
+    ui::QuestionBox box(text, caption);
+    return runService(box) == ui::kOk ? ui::kOk : ui::kCancel;
 }
 
 void ScriptServices::error(std::string_view text, std::string_view caption) {
-    const auto tpl = withCaption(errorBoxTemplate(), caption);
-    ServiceDialog dialog("ERRORBOX");
-    ui::DialogWindow window(tpl, dialog);
-    window.setText(0, text);
-    run(window, "ERRORBOX");
+    ui::ErrorBox box(text, caption);
+    runService(box);
 }
 
 int ScriptServices::textInput(std::string_view caption, std::string_view prompt,
                               std::string& buffer, int maxChars) {
-    const auto tpl = withCaption(inputTemplate(), caption);
-    ServiceDialog dialog("INPUT");
-    ui::DialogWindow window(tpl, dialog);
-    window.setText(0, prompt);
-    window.type(100, buffer, maxChars);
-    const int code = run(window, "INPUT", maxChars);
-    if (code == ui::kOk)
-        buffer = window.text(100, maxChars);
-    return code == ui::kOk ? ui::kOk : ui::kCancel;
+    ui::TextInputBox box(caption, prompt, buffer, maxChars);
+    if (runService(box) != ui::kOk)
+        return ui::kCancel;
+    buffer = box.result();
+    return ui::kOk;
 }
 
 int ScriptServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
-    const bool open = mode == ui::FileMode::Open;
-    const auto tpl = withCaption(open ? openFileTemplate() : saveFileTemplate(), caption);
-    ServiceDialog dialog(std::string(tpl.name));
-    ui::DialogWindow window(tpl, dialog);
-    // Room for any path the system allows: a path cut short would open or
-    // overwrite some other file.
-    constexpr int kPathCapacity = 4095;
-    window.type(100, path, kPathCapacity);
-    const int code = run(window, std::string(tpl.name), kPathCapacity);
-    if (code != ui::kOk)
+    ui::FileChoiceBox box(mode, caption, path);
+    if (runService(box) != ui::kOk)
         return ui::kCancel;
-    path = persist::withSavExtension(window.text(100, kPathCapacity));
+    path = persist::withSavExtension(box.result());
     return ui::kOk;
 }
 
@@ -162,13 +134,11 @@ void ScriptServices::setMainWindowVisible(bool visible) {
 }
 
 void ScriptServices::showPicture(const ui::PictureView& view) {
-    const auto tpl = withCaption(pictureTemplate(), view.caption);
-    ServiceDialog dialog("PICTURE");
-    ui::DialogWindow window(tpl, dialog);
-    if (view.picture != nullptr)
-        window.setText(0, std::to_string(view.picture->width) + "x" +
-                              std::to_string(view.picture->height));
-    run(window, "PICTURE", 0, true);
+    const ui::Picture* picture = view.picture;
+    ui::PictureBox box(view.caption, picture == nullptr ? ""
+                                                        : std::to_string(picture->width) + "x" +
+                                                              std::to_string(picture->height));
+    runService(box, true);
 }
 
 void ScriptServices::writeSnapshot() {
@@ -301,7 +271,7 @@ bool ScriptServices::type(Frame& frame, const std::string& rest, std::string& er
         error = "type: control " + idText + " is disabled";
         return false;
     }
-    w.type(cid, text, frame.editCapacity);
+    w.type(cid, text);
     return true;
 }
 

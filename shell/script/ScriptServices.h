@@ -39,12 +39,11 @@ class ScriptServices final : public ui::DialogServices {
     struct Frame {
         ui::DialogWindow* window;
         std::string name;
-        int editCapacity;
         bool isPicture;
     };
 
-    int run(ui::DialogWindow& window, std::string name, int editCapacity = 255,
-            bool isPicture = false);
+    int run(ui::DialogWindow& window, std::string name, bool isPicture = false);
+    int runService(ui::ServiceWindow& box, bool isPicture = false);
     void writeSnapshot();
     // False for a line that holds no command.
     bool handle(const std::string& line);

@@ -15,7 +15,7 @@ DialogLayer::DialogLayer(ui::DialogWindow& window)
     const auto& controls = window.controls();
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].tpl->kind == ControlKind::Edit)
-            edits_.emplace(i, EditLine(std::max(10, editWidth(*controls[i].tpl) - 1)));
+            edits_.emplace(i, EditLine(controls[i].tpl->capacity));
 }
 
 DialogLayer::~DialogLayer() {
@@ -170,7 +170,7 @@ bool DialogLayer::editKey(const Input& in) {
         return false;
     }
     const int cursor = line.cursor();
-    window_.type(control(focus_).tpl->id, line.text(), line.capacity());
+    window_.type(control(focus_).tpl->id, line.text());
     if (line.text() != control(focus_).text) { // a handler or the limit changed it
         sync();
         line.moveTo(cursor);

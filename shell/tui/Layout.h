@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Template.h"
+#include "ui/Mnemonic.h"
 #include "ui/TextLayout.h"
 
 #include <string>
@@ -43,19 +44,10 @@ std::string radioLabel(bool checked, std::string_view text);
 // characters and the cursor.
 int editWidth(const ui::ControlTemplate& c);
 
-// A menu title or item without its "&"; hot is the character index of the
-// mnemonic, or -1.
-struct Mnemonic {
-    std::string text;
-    int hot = -1;
-    std::string key; // the mnemonic character, lower-cased; empty when none
-};
-Mnemonic parseMnemonic(std::string_view text);
-
-// Lower-cases an ASCII letter and the German umlauts; other characters stay.
-std::string foldLetter(std::string_view utf8Char);
-// The first character of a UTF-8 text.
-std::string firstChar(std::string_view text);
+using ui::firstChar;
+using ui::foldLetter;
+using ui::Mnemonic;
+using ui::parseMnemonic;
 
 // Where each popup title sits in the menu bar of a window cols cells wide
 // (frame included): left-aligned titles from the left, right-aligned ones at

@@ -1,0 +1,25 @@
+#include "resources/OpenDialog.h"
+
+#include "resources/Templates.h"
+
+namespace marvola::resources {
+
+std::string missingTemplateText(std::string_view name) {
+    return "Der Dialog \"" + std::string(name) + "\" ist nicht vorhanden.";
+}
+
+int runFromTemplate(ui::DialogServices& services, ui::Dialog& dialog,
+                    const std::function<void(ui::DialogWindow&)>& show) {
+    const ui::DialogTemplate* tpl = findTemplate(dialog.templateName());
+    if (tpl == nullptr) {
+        services.error(missingTemplateText(dialog.templateName()), "Marvola");
+        return ui::kClosedByWindow;
+    }
+    ui::DialogWindow window(*tpl, dialog);
+    window.open();
+    if (!window.ended())
+        show(window);
+    return window.endCode();
+}
+
+} // namespace marvola::resources
