@@ -50,5 +50,14 @@ TEST(GainFormat, FourDecimalsWithADecimalPoint) {
     EXPECT_EQ(formatGain(-0.5), "-0.5000");
 }
 
+// An exact half goes away from zero, not to the even neighbour.
+TEST(GainFormat, HalvesRoundAwayFromZero) {
+    EXPECT_EQ(formatGain(0.03125), "0.0313");
+    EXPECT_EQ(formatGain(-0.03125), "-0.0313");
+    EXPECT_EQ(formatGain(0.99996), "1.0000");
+    EXPECT_EQ(formatGain(-99.999951), "-100.0000");
+    EXPECT_EQ(formatGain(-0.00004), "0.0000");
+}
+
 } // namespace
 } // namespace marvola
