@@ -13,7 +13,9 @@ int runScript(std::istream& in, std::ostream& out, Random& random) {
     ScriptServices services(in, out, random);
     int status = 0;
     try {
-        status = runGame(services, random);
+        Game game(services, random);
+        services.setGame(&game);
+        status = game.run();
     } catch (const InputEnded&) {
         return 0;
     }

@@ -2,7 +2,7 @@
 
 #include "persist/FileNames.h"
 #include "resources/OpenDialog.h"
-#include "shell/game/MainWindow.h"
+#include "shell/game/Game.h"
 #include "shell/platform/BenchHooks.h"
 #include "shell/script/StateJson.h"
 #include "ui/Template.h"
@@ -287,14 +287,14 @@ bool ScriptServices::clock(const std::string& arg, std::string& error) {
 }
 
 bool ScriptServices::state(std::string& error) {
-    for (const Frame& f : frames_)
-        if (auto* main = dynamic_cast<MainWindow*>(&f.window->dialog())) {
-            writeLine(Json{{"state", stateToJson(main->state())}}.dump(
-                -1, ' ', false, Json::error_handler_t::replace));
-            return true;
-        }
-    error = "state: no game is running yet";
-    return false;
+    const GameState* game = game_ != nullptr ? game_->state() : nullptr;
+    if (game == nullptr) {
+        error = "state: no game is running yet";
+        return false;
+    }
+    writeLine(
+        Json{{"state", stateToJson(*game)}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return true;
 }
 
 } // namespace marvola::script

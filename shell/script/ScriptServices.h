@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace marvola {
+class Game;
+}
+
 namespace marvola::script {
 
 // Thrown when standard input ends: the program ends at once, from whatever
@@ -34,6 +38,8 @@ class ScriptServices final : public ui::DialogServices {
     bool drawsPictures() const override { return false; }
 
     void writeLine(const std::string& json);
+    // The game the state command reports on.
+    void setGame(const Game* game) { game_ = game; }
 
   private:
     struct Frame {
@@ -60,6 +66,7 @@ class ScriptServices final : public ui::DialogServices {
     DrawQueue draws_;
     std::vector<Frame> frames_;
     bool mainHidden_ = false;
+    const Game* game_ = nullptr;
 };
 
 } // namespace marvola::script
