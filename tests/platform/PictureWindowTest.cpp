@@ -1,4 +1,5 @@
 #include "shell/platform/PictureWindow.h"
+#include "ui/NullServices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,12 @@
 namespace marvola {
 namespace {
 
-// Records the error boxes and picture windows asked for.
-class RecordingServices final : public ui::DialogServices {
+// Records the error boxes, with their captions, and the pictures asked for.
+class RecordingServices final : public ui::NullServices {
   public:
-    int runModal(ui::Dialog&) override { return ui::kClosedByWindow; }
-    int question(std::string_view, std::string_view) override { return ui::kCancel; }
     void error(std::string_view text, std::string_view caption) override {
         errors.emplace_back(std::string(text) + "|" + std::string(caption));
     }
-    int textInput(std::string_view, std::string_view, std::string&, int) override {
-        return ui::kCancel;
-    }
-    int fileChoice(ui::FileMode, std::string_view, std::string&) override { return ui::kCancel; }
-    void setMainWindowVisible(bool) override {}
     void showPicture(const ui::PictureView& view) override {
         shown.push_back(view);
         if (view.picture != nullptr) {
@@ -33,7 +27,6 @@ class RecordingServices final : public ui::DialogServices {
 
     bool draws = true;
     std::vector<bool> complete;
-    std::vector<std::string> errors;
     std::vector<ui::PictureView> shown;
     std::vector<std::pair<int, int>> sizes;
 };
