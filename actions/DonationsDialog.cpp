@@ -1,17 +1,21 @@
 #include "actions/DonationsDialog.h"
 
+#include "resources/DonationIds.h"
 #include <string>
 
 namespace marvola {
 
-using namespace keypad_ids;
+using namespace ids::donations;
+using ids::keypad::kAll;
+using ids::keypad::kAmountField;
 
-DonationsDialog::DonationsDialog() : KeypadDialog("ABGABEN") {
-    on(103, [this](ui::DialogView&) { recipient = Recipient::Clients; });
-    on(104, [this](ui::DialogView&) { recipient = Recipient::Buildings; });
-    on(105, [this](ui::DialogView&) { recipient = Recipient::Nobility; });
+DonationsDialog::DonationsDialog() : KeypadDialog(kName) {
+    handleActionAndBack();
+    on(kClientsRadio, [this](ui::DialogView&) { recipient = Recipient::Clients; });
+    on(kBuildingsRadio, [this](ui::DialogView&) { recipient = Recipient::Buildings; });
+    on(kNobilityRadio, [this](ui::DialogView&) { recipient = Recipient::Nobility; });
     on(kAll, [this](ui::DialogView& view) { view.setText(kAmountField, std::to_string(money)); });
-    on(kAction, [this](ui::DialogView& view) {
+    on(kDonate, [this](ui::DialogView& view) {
         gift = readField(view).value;
         DonationTotals totals{clientDonations, buildingDonations, nobleBribes};
         if (donate(money, totals, recipient, gift)) {

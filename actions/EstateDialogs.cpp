@@ -1,5 +1,7 @@
 #include "actions/EstateDialogs.h"
 
+#include "resources/TradeIds.h"
+
 namespace marvola {
 
 namespace {
@@ -13,15 +15,15 @@ constexpr DealTerms kShipTerms{1000000, "Schiffe wurden gekauft.", "Schiffe wurd
 
 } // namespace
 
-SlavesDialog::SlavesDialog() : SoldiersDialog("SKLAVENKAUF1") {
+SlavesDialog::SlavesDialog() : SoldiersDialog(ids::slaves_deal::kName) {
     trade(stock, kSlaveTerms);
 }
 
-LandDialog::LandDialog() : SoldiersDialog("LANDKAUF") {
+LandDialog::LandDialog() : SoldiersDialog(ids::land_deal::kName) {
     trade(stock, kLandTerms);
 }
 
-ShipsDialog::ShipsDialog() : SoldiersDialog("SCHIFFEKAUF") {
+ShipsDialog::ShipsDialog() : SoldiersDialog(ids::ships_deal::kName) {
     trade(stock, kShipTerms);
 }
 

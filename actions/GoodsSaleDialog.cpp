@@ -2,20 +2,17 @@
 
 #include "actions/Deals.h"
 #include "actions/Market.h"
+#include "resources/TradeIds.h"
 
 #include <fmt/format.h>
 
 namespace marvola {
 
-using namespace keypad_ids;
+using namespace ids::goods_sale;
+using ids::keypad::kAll;
+using ids::keypad::kAmountField;
 
 namespace {
-
-constexpr int kQuestion = 114;
-constexpr int kStatus = 12;
-constexpr int kAllGoodsRadio = 13;
-constexpr int kSell = 1301;
-constexpr int kBackButton = 1300;
 
 struct GoodControls {
     int radio;
@@ -28,27 +25,27 @@ struct GoodControls {
 };
 
 constexpr std::array<GoodControls, kGoodsCount> kRows{{
-    {102, 19, 15, "Wieviel Getreide wollen Sie verkaufen ?", "Ihr Getreidespeicher ist leer!",
-     "Soviel Getreide besitzen Sie nicht!", "Getreide verkauft!"},
-    {103, 14, 18, "Wieviel Datteln wollen Sie verkaufen ?", "Ihr Dattelnlager ist leer!",
-     "Soviel Datteln besitzen Sie nicht!", "Datteln verkauft!"},
-    {104, 17, 16, "Wieviel Silber wollen Sie verkaufen ?", "Ihr Silberlager ist leer!",
-     "Soviel Silber besitzen Sie nicht!", "Silber verkauft!"},
-    {105, 21, 20, "Wieviel Gold wollen Sie verkaufen ?", "Ihr Goldlager ist leer!",
-     "Soviel Gold besitzen Sie nicht!", "Gold verkauft!"},
-    {106, 25, 22, "Wieviel Leinen wollen Sie verkaufen ?", "Ihr Leinenlager ist leer!",
-     "Soviel Leinen besitzen Sie nicht!", "Leinen verkauft!"},
-    {108, 27, 26, "Wieviel Teppiche wollen Sie verkaufen ?", "Ihr Teppichlager ist leer!",
-     "Soviele Teppiche besitzen Sie nicht!", "Teppiche verkauft!"},
-    {109, 29, 28, "Wieviel Papyrus wollen Sie verkaufen ?", "Ihr Papyruslager ist leer!",
-     "Soviel Papyrus besitzen Sie nicht!", "Papyrus verkauft!"},
-    {110, 31, 30, "Wieviel Elfenbein wollen Sie verkaufen ?", "Ihr Elfenbeinlager ist leer!",
-     "Soviel Elfenbein besitzen Sie nicht!", "Elfenbein verkauft!"},
+    {kGetreideRadio, kGetreideStock, kGetreidePrice, "Wieviel Getreide wollen Sie verkaufen ?",
+     "Ihr Getreidespeicher ist leer!", "Soviel Getreide besitzen Sie nicht!", "Getreide verkauft!"},
+    {kDattelnRadio, kDattelnStock, kDattelnPrice, "Wieviel Datteln wollen Sie verkaufen ?",
+     "Ihr Dattelnlager ist leer!", "Soviel Datteln besitzen Sie nicht!", "Datteln verkauft!"},
+    {kSilberRadio, kSilberStock, kSilberPrice, "Wieviel Silber wollen Sie verkaufen ?",
+     "Ihr Silberlager ist leer!", "Soviel Silber besitzen Sie nicht!", "Silber verkauft!"},
+    {kGoldRadio, kGoldStock, kGoldPrice, "Wieviel Gold wollen Sie verkaufen ?",
+     "Ihr Goldlager ist leer!", "Soviel Gold besitzen Sie nicht!", "Gold verkauft!"},
+    {kLeinenRadio, kLeinenStock, kLeinenPrice, "Wieviel Leinen wollen Sie verkaufen ?",
+     "Ihr Leinenlager ist leer!", "Soviel Leinen besitzen Sie nicht!", "Leinen verkauft!"},
+    {kTeppicheRadio, kTeppicheStock, kTeppichePrice, "Wieviel Teppiche wollen Sie verkaufen ?",
+     "Ihr Teppichlager ist leer!", "Soviele Teppiche besitzen Sie nicht!", "Teppiche verkauft!"},
+    {kPapyrusRadio, kPapyrusStock, kPapyrusPrice, "Wieviel Papyrus wollen Sie verkaufen ?",
+     "Ihr Papyruslager ist leer!", "Soviel Papyrus besitzen Sie nicht!", "Papyrus verkauft!"},
+    {kElfenbeinRadio, kElfenbeinStock, kElfenbeinPrice, "Wieviel Elfenbein wollen Sie verkaufen ?",
+     "Ihr Elfenbeinlager ist leer!", "Soviel Elfenbein besitzen Sie nicht!", "Elfenbein verkauft!"},
 }};
 
 } // namespace
 
-GoodsSaleDialog::GoodsSaleDialog() : KeypadDialog("VERKAUF") {
+GoodsSaleDialog::GoodsSaleDialog() : KeypadDialog(kName) {
     for (int good = 0; good < kGoodsCount; ++good)
         on(kRows[static_cast<std::size_t>(good)].radio,
            [this, good](ui::DialogView& view) { chooseGood(good, view); });
@@ -67,7 +64,7 @@ GoodsSaleDialog::GoodsSaleDialog() : KeypadDialog("VERKAUF") {
                          std::to_string(stocks[static_cast<std::size_t>(currentGood)]));
     });
     on(kSell, [this](ui::DialogView& view) { sell(view); });
-    endsWith(kBackButton);
+    endsWith(kBack);
 }
 
 void GoodsSaleDialog::setUp(ui::DialogView& view) {

@@ -2,9 +2,11 @@
 
 namespace marvola {
 
-using namespace keypad_ids;
+using namespace ids::keypad;
 
-KeypadDialog::KeypadDialog(std::string templateName) : ui::Dialog(std::move(templateName)) {
+KeypadDialog::KeypadDialog(std::string_view templateName) : ui::Dialog(std::string(templateName)) {}
+
+void KeypadDialog::handleActionAndBack() {
     on(kAction, [this](ui::DialogView& view) {
         const Amount read = readField(view);
         amount_ = read.value;

@@ -1,31 +1,23 @@
 #pragma once
 #include "actions/AmountReading.h"
 #include "actions/Calculator.h"
+#include "resources/KeypadIds.h"
 #include "ui/Dialog.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace marvola {
 
-// Control ids that every amount dialog shares.
-namespace keypad_ids {
-inline constexpr int kAmountField = 1107;
-inline constexpr int kAll = 10;
-inline constexpr int kAction = 1101;
-inline constexpr int kOpposite = 1109;
-inline constexpr int kBack = 1102;
-} // namespace keypad_ids
-
 // Base of every dialog in which the player enters a quantity: the calculator
-// keypad on the amount field 1107. A click on a button with an id below 256 that
-// no handler takes is a key.
+// keypad on the amount field. A click on a button with an id below 256 that no
+// handler takes is a key.
 class KeypadDialog : public ui::Dialog {
   public:
     // The field holds at most this many characters when an action reads it.
     static constexpr int kFieldCapacity = 9;
 
-    explicit KeypadDialog(std::string templateName);
+    explicit KeypadDialog(std::string_view templateName);
 
     void pressKey(int code, ui::DialogView& view);
     // Before the window exists only the calculator is reset; the field keeps its
@@ -38,6 +30,10 @@ class KeypadDialog : public ui::Dialog {
     const Calculator& calculator() const { return calculator_; }
 
   protected:
+    // For the dialogs whose template has the two buttons: kAction takes the
+    // field's amount and ends the dialog, unless the amount is negative; kBack
+    // ends it with no amount. A dialog may take kAction over afterwards.
+    void handleActionAndBack();
     // The amount field read by the one rule every action follows.
     static Amount readField(const ui::DialogView& view, int capacity = kFieldCapacity);
     void unhandled(int id, ui::DialogView& view) override;

@@ -21,19 +21,19 @@ void runTradeMenu(ActionContext& ctx) {
         ctx.services.runModal(menu);
         ctx.refreshMainWindow();
         switch (menu.choice()) {
-        case 1:
+        case TradeChoice::Ships:
             runShipsMenu(ctx);
             break;
-        case 2:
+        case TradeChoice::GoodsSale:
             runGoodsSale(ctx);
             break;
-        case 3:
+        case TradeChoice::Land:
             runLandDialog(ctx);
             break;
-        case 4:
+        case TradeChoice::Slaves:
             runSlavesDialog(ctx);
             break;
-        default:
+        case TradeChoice::None:
             return;
         }
         ctx.refreshMainWindow();
@@ -45,18 +45,18 @@ void runShipsMenu(ActionContext& ctx) {
         ShipsMenu menu;
         ctx.services.runModal(menu);
         switch (menu.choice()) {
-        case 1:
+        case ShipsChoice::ShipsDeal:
             runShipsDialog(ctx);
             break;
-        case 2:
+        case ShipsChoice::TradeShips:
             runTradeShipsDialog(ctx);
             break;
-        case 3:
+        case ShipsChoice::Privateers:
             runPrivateersDialog(ctx);
             break;
-        case 4:
+        case ShipsChoice::Back:
             return;
-        default: // closed without a button: shown again
+        case ShipsChoice::None: // closed without a button: shown again
             break;
         }
         ctx.refreshMainWindow();
@@ -114,6 +114,7 @@ void runTradeShipsDialog(ActionContext& ctx) {
     dialog.soldiers = s.soldiers;
     dialog.grain = s.goods[Getreide];
     dialog.selectedPort.reset();
+    dialog.showMap = ctx.showMap;
     dialog.resetKeypad();
     ctx.services.runModal(dialog);
     s.ships = dialog.ships;
@@ -145,16 +146,17 @@ void runWarMenu(ActionContext& ctx) {
         WarMenu menu;
         ctx.services.runModal(menu);
         switch (menu.choice()) {
-        case 1:
+        case WarChoice::Soldiers:
             runSoldiersDialog(ctx);
             break;
-        case 2:
+        case WarChoice::Riders:
             runRidersDialog(ctx);
             break;
-        case 3:
+        case WarChoice::War:
             runWarDialog(ctx);
             break;
-        default: // "Zurück", or the menu closed
+        case WarChoice::Back:
+        case WarChoice::None: // the menu closed
             ctx.refreshMainWindow();
             return;
         }

@@ -1,21 +1,29 @@
 #include "actions/Menus.h"
 
+#include "resources/TradeIds.h"
+#include "resources/WarIds.h"
+
 namespace marvola {
 
-ChoiceMenu::ChoiceMenu(std::string templateName, std::initializer_list<Entry> entries)
-    : ui::Dialog(std::move(templateName)) {
-    for (const Entry e : entries)
-        on(e.id, [this, e](ui::DialogView& view) {
-            if (e.choice != 0)
-                choice_ = e.choice;
-            view.end(e.id);
-        });
-}
+using namespace ids;
 
-TradeMenu::TradeMenu() : ChoiceMenu("HANDEL", {{101, 1}, {102, 2}, {103, 3}, {104, 4}, {105, 0}}) {}
+TradeMenu::TradeMenu()
+    : ChoiceMenu(trade_menu::kName, {{trade_menu::kShips, TradeChoice::Ships},
+                                     {trade_menu::kGoodsSale, TradeChoice::GoodsSale},
+                                     {trade_menu::kLand, TradeChoice::Land},
+                                     {trade_menu::kSlaves, TradeChoice::Slaves},
+                                     {trade_menu::kBack, TradeChoice::None}}) {}
 
-ShipsMenu::ShipsMenu() : ChoiceMenu("SCHIFFE", {{201, 1}, {202, 2}, {203, 3}, {204, 4}}) {}
+ShipsMenu::ShipsMenu()
+    : ChoiceMenu(ships_menu::kName, {{ships_menu::kShipsDeal, ShipsChoice::ShipsDeal},
+                                     {ships_menu::kTradeShips, ShipsChoice::TradeShips},
+                                     {ships_menu::kPrivateers, ShipsChoice::Privateers},
+                                     {ships_menu::kBack, ShipsChoice::Back}}) {}
 
-WarMenu::WarMenu() : ChoiceMenu("KRIEG", {{701, 1}, {702, 2}, {703, 3}, {704, 4}}) {}
+WarMenu::WarMenu()
+    : ChoiceMenu(war_menu::kName, {{war_menu::kSoldiers, WarChoice::Soldiers},
+                                   {war_menu::kRiders, WarChoice::Riders},
+                                   {war_menu::kGoToWar, WarChoice::War},
+                                   {war_menu::kBack, WarChoice::Back}}) {}
 
 } // namespace marvola

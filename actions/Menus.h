@@ -2,39 +2,58 @@
 #include "ui/Dialog.h"
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace marvola {
 
 // A menu dialog: each of its buttons ends it, most of them with a choice.
-class ChoiceMenu : public ui::Dialog {
+// Choice is an enum whose None is what a menu closed without a choice leaves.
+template <typename Choice> class ChoiceMenu : public ui::Dialog {
   public:
-    int choice() const { return choice_; }
+    Choice choice() const { return choice_; }
 
   protected:
     struct Entry {
         int id;
-        int choice; // 0: ends the menu without a choice
+        Choice choice; // None: ends the menu without a choice
     };
-    ChoiceMenu(std::string templateName, std::initializer_list<Entry> entries);
+    ChoiceMenu(std::string_view templateName, std::initializer_list<Entry> entries)
+        : ui::Dialog(std::string(templateName)) {
+        for (const Entry e : entries)
+            on(e.id, [this, e](ui::DialogView& view) {
+                if (e.choice != Choice::None)
+                    choice_ = e.choice;
+                view.end(e.id);
+            });
+    }
 
   private:
-    int choice_ = 0;
+    Choice choice_ = Choice::None;
 };
 
-// "HANDEL": 1 ships, 2 goods sale, 3 land, 4 slaves; "Zurück" leaves 0.
-class TradeMenu final : public ChoiceMenu {
+// "Zurück" chooses nothing, as closing the menu does.
+enum class TradeChoice { None, Ships, GoodsSale, Land, Slaves };
+
+// "HANDEL": ships, goods sale, land, slaves.
+class TradeMenu final : public ChoiceMenu<TradeChoice> {
   public:
     TradeMenu();
 };
 
-// "SCHIFFE": 1 buy and sell ships, 2 trade voyages, 3 privateers, 4 back.
-class ShipsMenu final : public ChoiceMenu {
+// "Zurück" is a choice of its own: closing the menu shows it again.
+enum class ShipsChoice { None, ShipsDeal, TradeShips, Privateers, Back };
+
+// "SCHIFFE": buy and sell ships, trade voyages, privateers.
+class ShipsMenu final : public ChoiceMenu<ShipsChoice> {
   public:
     ShipsMenu();
 };
 
-// "KRIEG": 1 soldiers, 2 riders, 3 going to war, 4 back.
-class WarMenu final : public ChoiceMenu {
+enum class WarChoice { None, Soldiers, Riders, War, Back };
+
+// "KRIEG": soldiers, riders, going to war.
+class WarMenu final : public ChoiceMenu<WarChoice> {
   public:
     WarMenu();
 };

@@ -2,15 +2,13 @@
 
 #include "actions/Deals.h"
 #include "actions/Voyages.h"
+#include "resources/TradeIds.h"
 
 namespace marvola {
 
-namespace {
-constexpr int kSend = 1110;
-constexpr int kBackButton = 1111;
-} // namespace
+using namespace ids::privateers;
 
-PrivateersDialog::PrivateersDialog() : KeypadDialog("KSCHIFFESENDEN") {
+PrivateersDialog::PrivateersDialog() : KeypadDialog(kName) {
     on(kSend, [this](ui::DialogView& view) {
         const Amount read = readField(view);
         amount_ = read.value;
@@ -23,7 +21,7 @@ PrivateersDialog::PrivateersDialog() : KeypadDialog("KSCHIFFESENDEN") {
         }
         view.end(kSend);
     });
-    endsWith(kBackButton);
+    endsWith(kBack);
 }
 
 } // namespace marvola

@@ -1,12 +1,15 @@
 #include "actions/SoldiersDialog.h"
 
 #include "actions/Deals.h"
+#include "resources/WarIds.h"
 
 #include <string>
 
 namespace marvola {
 
-using namespace keypad_ids;
+using namespace ids::deal;
+using ids::keypad::kAll;
+using ids::keypad::kAmountField;
 
 namespace {
 
@@ -17,44 +20,46 @@ constexpr DealTerms kRiderTerms{500, "Reiter wurden eingestellt.", "Reiter wurde
 
 } // namespace
 
-SoldiersDialog::SoldiersDialog(std::string templateName) : KeypadDialog(std::move(templateName)) {}
+SoldiersDialog::SoldiersDialog(std::string_view templateName) : KeypadDialog(templateName) {
+    handleActionAndBack();
+}
 
-SoldiersDialog::SoldiersDialog() : SoldiersDialog("SOLDATENKAUF") {
+SoldiersDialog::SoldiersDialog() : SoldiersDialog(ids::soldiers_deal::kName) {
     trade(soldiers, kSoldierTerms);
 }
 
 void SoldiersDialog::trade(int32_t& stock, const DealTerms& terms) {
     on(kAll, [&stock](ui::DialogView& view) { view.setText(kAmountField, std::to_string(stock)); });
-    on(kAction, [this, &stock, terms](ui::DialogView& view) {
+    on(kBuy, [this, &stock, terms](ui::DialogView& view) {
         const int64_t units = orderSize(readField(view).value);
         if (buy(money, stock, units, terms.price) == DealResult::NotEnoughMoney) {
-            view.setText(kDealStatus, kNotEnoughMoney);
+            view.setText(kStatus, kNotEnoughMoney);
             return;
         }
-        view.setText(kDealStatus, terms.bought);
+        view.setText(kStatus, terms.bought);
         resetKeypad(view);
     });
-    on(kOpposite, [this, &stock, terms](ui::DialogView& view) {
+    on(kSell, [this, &stock, terms](ui::DialogView& view) {
         const int64_t units = orderSize(readField(view).value);
         const DealResult result =
             terms.salePays ? sellBack(money, stock, units, terms.price) : dismiss(stock, units);
         switch (result) {
         case DealResult::NotEnoughStock:
-            view.setText(kDealStatus, terms.tooMany);
+            view.setText(kStatus, terms.tooMany);
             return;
         case DealResult::TreasuryFull:
-            view.setText(kDealStatus, kTreasuryFull);
+            view.setText(kStatus, kTreasuryFull);
             return;
         default:
             break;
         }
-        view.setText(kDealStatus, terms.sold);
+        view.setText(kStatus, terms.sold);
         if (terms.salePays)
             resetKeypad(view);
     });
 }
 
-RidersDialog::RidersDialog() : SoldiersDialog("REITERKAUF") {
+RidersDialog::RidersDialog() : SoldiersDialog(ids::riders_deal::kName) {
     trade(riders, kRiderTerms);
 }
 

@@ -15,7 +15,6 @@ struct DealTerms {
     bool salePays;
 };
 
-inline constexpr int kDealStatus = 13;
 inline constexpr std::string_view kNotEnoughMoney = "Sie haben nicht genug Sesterzen.";
 
 // "SOLDATENKAUF": hires soldiers at 250 Sesterzen and dismisses them. Also the
@@ -29,7 +28,7 @@ class SoldiersDialog : public KeypadDialog {
     int32_t riders = 0;
 
   protected:
-    explicit SoldiersDialog(std::string templateName);
+    explicit SoldiersDialog(std::string_view templateName);
     // Binds "Alle", the buy and the sell button to the given stock and terms.
     void trade(int32_t& stock, const DealTerms& terms);
 };

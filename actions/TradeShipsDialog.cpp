@@ -1,20 +1,18 @@
 #include "actions/TradeShipsDialog.h"
 
 #include "actions/Voyages.h"
+#include "resources/TradeIds.h"
 #include "sim/Saturating.h"
 
 namespace marvola {
 
-using namespace keypad_ids;
+using namespace ids::trade_ships;
 
 namespace {
 
-constexpr int kFirstPortRadio = 106;
-constexpr int kDestination = 201;
-constexpr int kStatus = 12;
-constexpr int kSend = 1105;
-constexpr int kBackButton = 1104;
-constexpr int kMap = 1300;
+constexpr std::array<int, kPortCount> kPortRadios{
+    kAntiochiaRadio, kMassiliaRadio,   kSalonaeRadio, kNovaKarthagoRadio,
+    kByzantiumRadio, kAlexandriaRadio, kKarthagoRadio};
 
 constexpr std::array<std::string_view, kPortCount> kQuestions{
     "Antiochia entsenden ?",     "Massilia entsenden ?",  "Salonae entsenden ?",
@@ -23,20 +21,23 @@ constexpr std::array<std::string_view, kPortCount> kQuestions{
 
 } // namespace
 
-TradeShipsDialog::TradeShipsDialog() : KeypadDialog("HANDELSSCHIFFESENDEN") {
+TradeShipsDialog::TradeShipsDialog() : KeypadDialog(kName) {
     for (int port = 0; port < kPortCount; ++port)
-        on(kFirstPortRadio + port, [this, port](ui::DialogView& view) {
+        on(kPortRadios[static_cast<std::size_t>(port)], [this, port](ui::DialogView& view) {
             selectedPort = port;
             view.setText(kStatus, "");
             showDestination(kQuestions[static_cast<std::size_t>(port)], view);
         });
     on(kSend, [this](ui::DialogView& view) { send(view); });
-    on(kBackButton, [this](ui::DialogView& view) {
+    on(kBack, [this](ui::DialogView& view) {
         resetKeypad(view);
-        view.end(kBackButton);
+        view.end(kBack);
     });
     // The map button is created disabled and nothing enables it.
-    on(kMap, [](ui::DialogView&) {});
+    on(kMap, [this](ui::DialogView&) {
+        if (showMap)
+            showMap();
+    });
 }
 
 void TradeShipsDialog::setUp(ui::DialogView&) {

@@ -3,6 +3,7 @@
 #include "sim/GameState.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class TradeShipsDialog final : public KeypadDialog {
     int32_t soldiers = 0;
     int32_t grain = 0;
     std::array<int32_t, kPortCount> shipsSentTo{};
+    // The map picture, which "Karte" would show.
+    std::function<void()> showMap;
 
     void setUp(ui::DialogView& view) override;
     virtual void showDestination(std::string_view text, ui::DialogView& view);

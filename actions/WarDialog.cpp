@@ -1,24 +1,16 @@
 #include "actions/WarDialog.h"
 
 #include "actions/Deals.h"
+#include "resources/WarIds.h"
 #include "ui/Utf8.h"
 
 namespace marvola {
 
-using namespace keypad_ids;
+using namespace ids::war;
+using ids::keypad::kAmountField;
 
 namespace {
 
-constexpr int kHeadline = 800;
-constexpr int kSoldiersRadio = 13;
-constexpr int kRidersRadio = 14;
-constexpr int kSoldiersLabel = 700;
-constexpr int kRidersLabel = 701;
-constexpr int kQuestion = 703;
-constexpr int kGoToWar = 10;
-constexpr int kBackButton = 11;
-constexpr int kAllTroops = 12;
-constexpr int kTakeEntry = 15;
 constexpr std::size_t kHeadlineLength = 201;
 // A label shows up to eleven characters ("-2147483648"); it is read whole.
 constexpr int kLabelCapacity = 11;
@@ -30,7 +22,7 @@ int32_t troopsToSend(int32_t entry, int32_t atHome) {
     return wanted < atHome ? static_cast<int32_t>(wanted) : atHome;
 }
 
-WarDialog::WarDialog() : KeypadDialog("KRIEGFUEHREN") {
+WarDialog::WarDialog() : KeypadDialog(kName) {
     on(kSoldiersRadio, [this](ui::DialogView& view) { chooseTroop(Troop::Soldiers, view); });
     on(kRidersRadio, [this](ui::DialogView& view) { chooseTroop(Troop::Riders, view); });
     on(kAllTroops, [this](ui::DialogView& view) {
@@ -39,10 +31,10 @@ WarDialog::WarDialog() : KeypadDialog("KRIEGFUEHREN") {
     });
     on(kTakeEntry, [this](ui::DialogView& view) { takeEntry(view); });
     on(kGoToWar, [this](ui::DialogView& view) { goToWar(view); });
-    on(kBackButton, [this](ui::DialogView& view) {
+    on(kBack, [this](ui::DialogView& view) {
         sentSoldiers = 0;
         sentRiders = 0;
-        view.end(kBackButton);
+        view.end(kBack);
     });
 }
 

@@ -12,7 +12,7 @@ enum class Troop { Soldiers, Riders };
 int32_t troopsToSend(int32_t entry, int32_t atHome);
 
 // "KRIEGFUEHREN": picks soldiers and riders for this year's war. The numbers
-// chosen live in the labels 700 and 701 until "Krieg führen" takes them.
+// chosen live in the two labels until "Krieg führen" takes them.
 class WarDialog final : public KeypadDialog {
   public:
     WarDialog();

@@ -1,5 +1,6 @@
 #pragma once
 #include "resources/CellGrid.h"
+#include "resources/KeypadIds.h"
 
 #include <array>
 #include <cstddef>
@@ -29,28 +30,28 @@ constexpr ControlTemplate key(int id, std::string_view text, int col, int row, i
 // The digits, the four operators, "=" and "C".
 constexpr std::array<ControlTemplate, 16> keys(int col, int row) {
     return {{
-        key('7', "7", col, row, 0, 0),
-        key('8', "8", col, row, 1, 0),
-        key('9', "9", col, row, 2, 0),
-        key('/', "/", col, row, 3, 0),
-        key('C', "C", col, row, 4, 0),
-        key('4', "4", col, row, 0, 1),
-        key('5', "5", col, row, 1, 1),
-        key('6', "6", col, row, 2, 1),
-        key('*', "*", col, row, 3, 1),
-        key('1', "1", col, row, 0, 2),
-        key('2', "2", col, row, 1, 2),
-        key('3', "3", col, row, 2, 2),
-        key('-', "-", col, row, 3, 2),
-        key('=', "=", col, row, 4, 2),
-        key('0', "0", col, row, 0, 3),
-        key('+', "+", col, row, 3, 3),
+        key(ids::keypad::kDigit7, "7", col, row, 0, 0),
+        key(ids::keypad::kDigit8, "8", col, row, 1, 0),
+        key(ids::keypad::kDigit9, "9", col, row, 2, 0),
+        key(ids::keypad::kDivide, "/", col, row, 3, 0),
+        key(ids::keypad::kClear, "C", col, row, 4, 0),
+        key(ids::keypad::kDigit4, "4", col, row, 0, 1),
+        key(ids::keypad::kDigit5, "5", col, row, 1, 1),
+        key(ids::keypad::kDigit6, "6", col, row, 2, 1),
+        key(ids::keypad::kMultiply, "*", col, row, 3, 1),
+        key(ids::keypad::kDigit1, "1", col, row, 0, 2),
+        key(ids::keypad::kDigit2, "2", col, row, 1, 2),
+        key(ids::keypad::kDigit3, "3", col, row, 2, 2),
+        key(ids::keypad::kSubtract, "-", col, row, 3, 2),
+        key(ids::keypad::kEquals, "=", col, row, 4, 2),
+        key(ids::keypad::kDigit0, "0", col, row, 0, 3),
+        key(ids::keypad::kAdd, "+", col, row, 3, 3),
     }};
 }
 
 // The back-space key, beside "*".
 constexpr ControlTemplate backspace(int col, int row) {
-    return button(8, "<-", col + 4 * kSlotCols, row + kRowStep, kKeyCols + 1);
+    return button(ids::keypad::kBackspace, "<-", col + 4 * kSlotCols, row + kRowStep, kKeyCols + 1);
 }
 
 // A dialog's own button in the wide place between "0" and "+".
@@ -82,7 +83,7 @@ join(const std::array<ControlTemplate, N>&... parts) {
 namespace marvola::resources {
 
 // The five buy-and-sell dialogs share one layout: their texts above, the amount
-// field and keypad, the three buttons beside it, the status line 13 below.
+// field and keypad, the three buttons beside it, the status line below.
 // Each adds its own texts and icons.
 constexpr std::array<ui::ControlTemplate, 24> dealControls(std::string_view question,
                                                            std::string_view allText,
@@ -91,16 +92,17 @@ constexpr std::array<ui::ControlTemplate, 24> dealControls(std::string_view ques
     using namespace grid;
     constexpr int kCol = 2;
     constexpr int kRow = 8;
-    return keypad::join(keypad::keys(kCol, kRow), std::array<ControlTemplate, 8>{{
-                                                      label(question, 2, 4, 40),
-                                                      edit(1107, 2, 6, 20),
-                                                      keypad::backspace(kCol, kRow),
-                                                      keypad::extraButton(10, allText, kCol, kRow),
-                                                      button(1101, actionText, 36, 8, 15),
-                                                      button(1109, oppositeText, 36, 10, 15),
-                                                      button(1102, "Zurück", 36, 14, 15),
-                                                      text(13, "", 8, 16, 50),
-                                                  }});
+    return keypad::join(keypad::keys(kCol, kRow),
+                        std::array<ControlTemplate, 8>{{
+                            label(question, 2, 4, 40),
+                            edit(ids::keypad::kAmountField, 2, 6, 20),
+                            keypad::backspace(kCol, kRow),
+                            keypad::extraButton(ids::keypad::kAll, allText, kCol, kRow),
+                            button(ids::deal::kBuy, actionText, 36, 8, 15),
+                            button(ids::deal::kSell, oppositeText, 36, 10, 15),
+                            button(ids::keypad::kBack, "Zurück", 36, 14, 15),
+                            text(ids::deal::kStatus, "", 8, 16, 50),
+                        }});
 }
 
 // The halves of the action dialogs' registry.

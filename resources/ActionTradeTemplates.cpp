@@ -1,4 +1,5 @@
 #include "resources/ActionLayout.h"
+#include "resources/TradeIds.h"
 
 namespace marvola::resources {
 
@@ -8,17 +9,22 @@ using ui::Right;
 
 namespace {
 
+using namespace ids;
+using ids::keypad::kAmountField;
+
 constexpr ControlTemplate kHandel[] = {
-    button(101, "Schiffe", 4, 1, 20), button(102, "Warenverkauf", 4, 3, 20),
-    button(103, "Land", 4, 5, 20),    button(104, "Sklaven", 4, 7, 20),
-    button(105, "Zurück", 4, 9, 20),
+    button(trade_menu::kShips, "Schiffe", 4, 1, 20),
+    button(trade_menu::kGoodsSale, "Warenverkauf", 4, 3, 20),
+    button(trade_menu::kLand, "Land", 4, 5, 20),
+    button(trade_menu::kSlaves, "Sklaven", 4, 7, 20),
+    button(trade_menu::kBack, "Zurück", 4, 9, 20),
 };
 
 constexpr ControlTemplate kSchiffe[] = {
-    button(201, "Schiffe", 2, 1, 26),
-    button(202, "Handelsschiffe senden", 2, 3, 26),
-    button(203, "Kaperschiffe senden", 2, 5, 26),
-    button(204, "Zurück", 2, 7, 26),
+    button(ships_menu::kShipsDeal, "Schiffe", 2, 1, 26),
+    button(ships_menu::kTradeShips, "Handelsschiffe senden", 2, 3, 26),
+    button(ships_menu::kPrivateers, "Kaperschiffe senden", 2, 5, 26),
+    button(ships_menu::kBack, "Zurück", 2, 7, 26),
     icon(ui::kNoId, "Schiff", 31, 1),
     icon(ui::kNoId, "Schiff1", 31, 5),
 };
@@ -42,25 +48,33 @@ constexpr int kSaleKeypadCol = 2;
 constexpr int kSaleKeypadRow = 15;
 
 constexpr auto kVerkauf =
-    join(std::array<ControlTemplate, 1>{{group(101, "Ware", 1, 0, 74, 10)}},
-         goodRow(1, 102, "Getreide", 19, "1000000000 Scheffel", 15, "0.7", "Sest./Scheffel"),
-         goodRow(2, 103, "Datteln", 14, "10000000 Pfund", 18, "2.5", "Sest./Pfund"),
-         goodRow(3, 104, "Silber", 17, "100000000 Pfund", 16, "4.5", "Sest./Pfund"),
-         goodRow(4, 105, "Gold", 21, "10000000 Pfund", 20, "8.5", "Sest./Pfund"),
-         goodRow(5, 106, "Leinen", 25, "10000000 Fuß", 22, "55", "Sest./Fuß"),
-         goodRow(6, 108, "Teppiche", 27, "10000000 Fuß", 26, "110", "Sest./Fuß"),
-         goodRow(7, 109, "Papyrus", 29, "10000000 Fuß", 28, " 220", "Sest./Fuß"),
-         goodRow(8, 110, "Elfenbein", 31, "10000000 Stück", 30, "220", "Sest./Stück"),
+    join(std::array<ControlTemplate, 1>{{group(goods_sale::kGoodsGroup, "Ware", 1, 0, 74, 10)}},
+         goodRow(1, goods_sale::kGetreideRadio, "Getreide", goods_sale::kGetreideStock,
+                 "1000000000 Scheffel", goods_sale::kGetreidePrice, "0.7", "Sest./Scheffel"),
+         goodRow(2, goods_sale::kDattelnRadio, "Datteln", goods_sale::kDattelnStock,
+                 "10000000 Pfund", goods_sale::kDattelnPrice, "2.5", "Sest./Pfund"),
+         goodRow(3, goods_sale::kSilberRadio, "Silber", goods_sale::kSilberStock, "100000000 Pfund",
+                 goods_sale::kSilberPrice, "4.5", "Sest./Pfund"),
+         goodRow(4, goods_sale::kGoldRadio, "Gold", goods_sale::kGoldStock, "10000000 Pfund",
+                 goods_sale::kGoldPrice, "8.5", "Sest./Pfund"),
+         goodRow(5, goods_sale::kLeinenRadio, "Leinen", goods_sale::kLeinenStock, "10000000 Fuß",
+                 goods_sale::kLeinenPrice, "55", "Sest./Fuß"),
+         goodRow(6, goods_sale::kTeppicheRadio, "Teppiche", goods_sale::kTeppicheStock,
+                 "10000000 Fuß", goods_sale::kTeppichePrice, "110", "Sest./Fuß"),
+         goodRow(7, goods_sale::kPapyrusRadio, "Papyrus", goods_sale::kPapyrusStock, "10000000 Fuß",
+                 goods_sale::kPapyrusPrice, " 220", "Sest./Fuß"),
+         goodRow(8, goods_sale::kElfenbeinRadio, "Elfenbein", goods_sale::kElfenbeinStock,
+                 "10000000 Stück", goods_sale::kElfenbeinPrice, "220", "Sest./Stück"),
          keypad::keys(kSaleKeypadCol, kSaleKeypadRow),
          std::array<ControlTemplate, 8>{{
-             radio(13, "Alle Waren verkaufen", 2, 10, 24),
-             text(114, "Wieviel Elfenbein wollen Sie verkaufen ?", 2, 11, 42),
-             edit(1107, 2, 13, 20),
-             text(12, "", 26, 13, 48),
+             radio(goods_sale::kAllGoodsRadio, "Alle Waren verkaufen", 2, 10, 24),
+             text(goods_sale::kQuestion, "Wieviel Elfenbein wollen Sie verkaufen ?", 2, 11, 42),
+             edit(kAmountField, 2, 13, 20),
+             text(goods_sale::kStatus, "", 26, 13, 48),
              keypad::backspace(kSaleKeypadCol, kSaleKeypadRow),
-             keypad::extraButton(10, "Alles", kSaleKeypadCol, kSaleKeypadRow),
-             button(1301, "Verkaufen", 36, 15, 15),
-             button(1300, "Zurück", 36, 21, 15),
+             keypad::extraButton(ids::keypad::kAll, "Alles", kSaleKeypadCol, kSaleKeypadRow),
+             button(goods_sale::kSell, "Verkaufen", 36, 15, 15),
+             button(goods_sale::kBack, "Zurück", 36, 21, 15),
          }});
 
 // The slave, land and ship dialogs: price and question, and their icons.
@@ -93,52 +107,56 @@ constexpr std::array<ControlTemplate, 2> portRow(int row, int radio, std::string
 constexpr int kVoyageKeypadCol = 37;
 constexpr int kVoyageKeypadRow = 10;
 
-// The group box "Orte" shares its id with the Salonae radio button; a click on
-// the id reaches the radio button.
 constexpr auto kHandelsschiffe = join(
-    std::array<ControlTemplate, 1>{{group(108, "Orte", 1, 0, 34, 9)}},
-    portRow(1, 106, "Antiochia", ": Datteln"), portRow(2, 107, "Massilia", ": Silber"),
-    portRow(3, 108, "Salonae", ": Gold"), portRow(4, 109, "Nova Karthago", ": Leinen"),
-    portRow(5, 110, "Byzantium", ": Teppiche"), portRow(6, 111, "Alexandria", ": Papyrus"),
-    portRow(7, 112, "Karthago", ": Elfenbein"), keypad::keys(kVoyageKeypadCol, kVoyageKeypadRow),
+    std::array<ControlTemplate, 1>{{group(trade_ships::kPortsGroup, "Orte", 1, 0, 34, 9)}},
+    portRow(1, trade_ships::kAntiochiaRadio, "Antiochia", ": Datteln"),
+    portRow(2, trade_ships::kMassiliaRadio, "Massilia", ": Silber"),
+    portRow(3, trade_ships::kSalonaeRadio, "Salonae", ": Gold"),
+    portRow(4, trade_ships::kNovaKarthagoRadio, "Nova Karthago", ": Leinen"),
+    portRow(5, trade_ships::kByzantiumRadio, "Byzantium", ": Teppiche"),
+    portRow(6, trade_ships::kAlexandriaRadio, "Alexandria", ": Papyrus"),
+    portRow(7, trade_ships::kKarthagoRadio, "Karthago", ": Elfenbein"),
+    keypad::keys(kVoyageKeypadCol, kVoyageKeypadRow),
     std::array<ControlTemplate, 9>{{
         label("Es werden 200 Sklaven, 50 Soldaten", 37, 1, 40),
         block(ui::kNoId, "und 10000 Scheffel Getreide pro   Schiff mitgeschickt.", 37, 2, 40, 2),
         label("Wieviel Schiffe wollen Sie nach", 37, 5, 40),
-        text(201, "Antiochia entsenden ?", 37, 6, 40),
-        edit(1107, 37, 8, 20),
-        text(12, "", 2, 10, 34),
-        button(1105, "Senden", 2, 12, 14),
-        button(1104, "Zurück", 2, 14, 14),
-        button(1300, "Karte", 2, 16, 14, ui::Disabled),
+        text(trade_ships::kDestination, "Antiochia entsenden ?", 37, 6, 40),
+        edit(kAmountField, 37, 8, 20),
+        text(trade_ships::kStatus, "", 2, 10, 34),
+        button(trade_ships::kSend, "Senden", 2, 12, 14),
+        button(trade_ships::kBack, "Zurück", 2, 14, 14),
+        button(trade_ships::kMap, "Karte", 2, 16, 14, ui::Disabled),
     }});
 
 constexpr int kPrivateerKeypadCol = 2;
 constexpr int kPrivateerKeypadRow = 9;
 
-constexpr auto kKaperschiffe = join(keypad::keys(kPrivateerKeypadCol, kPrivateerKeypadRow),
-                                    std::array<ControlTemplate, 7>{{
-                                        label("Es werden 200 Sklaven und", 2, 1, 40),
-                                        label("200 Soldaten pro Schiff mitgeschickt.", 2, 2, 40),
-                                        text(1105, "Wieviel Schiffe wollen Sie auf", 2, 4, 40),
-                                        label("Kaperfahrt ins Mittelmeer schicken ?", 2, 5, 40),
-                                        edit(1107, 2, 7, 20),
-                                        button(1110, "Senden", 34, 9, 10),
-                                        button(1111, "Zurück", 34, 15, 10),
-                                    }});
+constexpr auto kKaperschiffe =
+    join(keypad::keys(kPrivateerKeypadCol, kPrivateerKeypadRow),
+         std::array<ControlTemplate, 7>{{
+             label("Es werden 200 Sklaven und", 2, 1, 40),
+             label("200 Soldaten pro Schiff mitgeschickt.", 2, 2, 40),
+             text(privateers::kQuestion, "Wieviel Schiffe wollen Sie auf", 2, 4, 40),
+             label("Kaperfahrt ins Mittelmeer schicken ?", 2, 5, 40),
+             edit(kAmountField, 2, 7, 20),
+             button(privateers::kSend, "Senden", 34, 9, 10),
+             button(privateers::kBack, "Zurück", 34, 15, 10),
+         }});
 
-constexpr ui::DialogTemplate kHandelTpl{"HANDEL", "Handel", 28 * 4, 11 * 8, kHandel};
-constexpr ui::DialogTemplate kSchiffeTpl{"SCHIFFE", "Schiffe", 38 * 4, 9 * 8, kSchiffe};
-constexpr ui::DialogTemplate kVerkaufTpl{"VERKAUF", "Waren Verkauf", 76 * 4, 23 * 8, kVerkauf};
-constexpr ui::DialogTemplate kSklavenkaufTpl{"SKLAVENKAUF1", "Sklaven kaufen/verkaufen", 64 * 4,
+constexpr ui::DialogTemplate kHandelTpl{trade_menu::kName, "Handel", 28 * 4, 11 * 8, kHandel};
+constexpr ui::DialogTemplate kSchiffeTpl{ships_menu::kName, "Schiffe", 38 * 4, 9 * 8, kSchiffe};
+constexpr ui::DialogTemplate kVerkaufTpl{goods_sale::kName, "Waren Verkauf", 76 * 4, 23 * 8,
+                                         kVerkauf};
+constexpr ui::DialogTemplate kSklavenkaufTpl{slaves_deal::kName, "Sklaven kaufen/verkaufen", 64 * 4,
                                              18 * 8, kSklavenkauf};
-constexpr ui::DialogTemplate kLandkaufTpl{"LANDKAUF", "Land kaufen/verkaufen", 64 * 4, 18 * 8,
+constexpr ui::DialogTemplate kLandkaufTpl{land_deal::kName, "Land kaufen/verkaufen", 64 * 4, 18 * 8,
                                           kLandkauf};
-constexpr ui::DialogTemplate kSchiffekaufTpl{"SCHIFFEKAUF", "Schiffe kaufen/verkaufen", 64 * 4,
+constexpr ui::DialogTemplate kSchiffekaufTpl{ships_deal::kName, "Schiffe kaufen/verkaufen", 64 * 4,
                                              18 * 8, kSchiffekauf};
-constexpr ui::DialogTemplate kHandelsschiffeTpl{"HANDELSSCHIFFESENDEN", "Handelsschiffe", 78 * 4,
+constexpr ui::DialogTemplate kHandelsschiffeTpl{trade_ships::kName, "Handelsschiffe", 78 * 4,
                                                 18 * 8, kHandelsschiffe};
-constexpr ui::DialogTemplate kKaperschiffeTpl{"KSCHIFFESENDEN", "Kaperschiffe senden", 46 * 4,
+constexpr ui::DialogTemplate kKaperschiffeTpl{privateers::kName, "Kaperschiffe senden", 46 * 4,
                                               17 * 8, kKaperschiffe};
 
 constexpr std::array<const ui::DialogTemplate*, 8> kGroup{

@@ -1,4 +1,6 @@
 #include "resources/ActionLayout.h"
+#include "resources/DonationIds.h"
+#include "resources/WarIds.h"
 
 namespace marvola::resources {
 
@@ -9,13 +11,20 @@ using ui::Right;
 
 namespace {
 
+using namespace ids;
+using ids::keypad::kAmountField;
+
 // The shaded frame around the first three buttons is drawn as a box without a
 // title.
 constexpr ControlTemplate kKrieg[] = {
-    group(ui::kNoId, "", 2, 0, 22, 7),     button(701, "Soldaten", 4, 1, 18),
-    button(702, "Reiter", 4, 3, 18),       button(703, "Krieg führen", 4, 5, 18),
-    icon(ui::kNoId, "Schwert", 2, 7),      icon(ui::kNoId, "Soldat2", 10, 7),
-    icon(ui::kNoId, "SchildSpeer", 18, 7), button(704, "Zurück", 4, 10, 18),
+    group(ui::kNoId, "", 2, 0, 22, 7),
+    button(war_menu::kSoldiers, "Soldaten", 4, 1, 18),
+    button(war_menu::kRiders, "Reiter", 4, 3, 18),
+    button(war_menu::kGoToWar, "Krieg führen", 4, 5, 18),
+    icon(ui::kNoId, "Schwert", 2, 7),
+    icon(ui::kNoId, "Soldat2", 10, 7),
+    icon(ui::kNoId, "SchildSpeer", 18, 7),
+    button(war_menu::kBack, "Zurück", 4, 10, 18),
 };
 
 // The hiring dialogs: their icons stand at the two ends of the status line.
@@ -42,48 +51,49 @@ constexpr int kWarKeypadRow = 8;
 constexpr auto kKriegfuehren =
     join(keypad::keys(kWarKeypadCol, kWarKeypadRow),
          std::array<ControlTemplate, 14>{{
-             block(800, "", 2, 1, 74, 2, Center),
+             block(war::kHeadline, "", 2, 1, 74, 2, Center),
              label("Wer soll in den Krieg ziehen ?", 2, 4, 32),
-             text(703, "Wieviele Soldaten ?", 40, 4, 30, Center),
-             radio(13, "Soldaten :", 2, 6, 15),
-             text(700, "0", 18, 6, 11, Right),
-             radio(14, "Reiter :", 2, 7, 15),
-             text(701, "0", 18, 7, 11, Right),
+             text(war::kQuestion, "Wieviele Soldaten ?", 40, 4, 30, Center),
+             radio(war::kSoldiersRadio, "Soldaten :", 2, 6, 15),
+             text(war::kSoldiersLabel, "0", 18, 6, 11, Right),
+             radio(war::kRidersRadio, "Reiter :", 2, 7, 15),
+             text(war::kRidersLabel, "0", 18, 7, 11, Right),
              icon(ui::kNoId, "Bogenschuetze", 31, 6),
-             edit(1107, 40, 6, 30),
+             edit(kAmountField, 40, 6, 30),
              keypad::backspace(kWarKeypadCol, kWarKeypadRow),
-             keypad::extraButton(12, "Alle", kWarKeypadCol, kWarKeypadRow),
-             keypad::lastButton(15, "OK", kWarKeypadCol, kWarKeypadRow),
-             button(10, "Krieg führen", 2, 10, 18),
-             button(11, "Zurück", 2, 12, 18),
+             keypad::extraButton(war::kAllTroops, "Alle", kWarKeypadCol, kWarKeypadRow),
+             keypad::lastButton(war::kTakeEntry, "OK", kWarKeypadCol, kWarKeypadRow),
+             button(war::kGoToWar, "Krieg führen", 2, 10, 18),
+             button(war::kBack, "Zurück", 2, 12, 18),
          }});
 
 constexpr int kGiftKeypadCol = 44;
 constexpr int kGiftKeypadRow = 5;
 
-constexpr auto kAbgaben = join(keypad::keys(kGiftKeypadCol, kGiftKeypadRow),
-                               std::array<ControlTemplate, 11>{{
-                                   group(106, "Wen wollen Sie Geld geben ?", 1, 0, 40, 5),
-                                   radio(103, "Clienten unterstützen", 2, 1, 28),
-                                   radio(104, "öffentl. Bauten sponsern", 2, 2, 28),
-                                   radio(105, "Adel bestechen", 2, 3, 28),
-                                   icon(ui::kNoId, "Geld", 33, 1),
-                                   text(ui::kNoId, "Wieviel wollen Sie geben ?", 44, 1, 30, Center),
-                                   edit(1107, 44, 3, 30),
-                                   keypad::backspace(kGiftKeypadCol, kGiftKeypadRow),
-                                   keypad::extraButton(10, "Alles", kGiftKeypadCol, kGiftKeypadRow),
-                                   button(1101, "Spenden", 2, 7, 14),
-                                   button(1102, "Zurück", 2, 9, 14),
-                               }});
+constexpr auto kAbgaben =
+    join(keypad::keys(kGiftKeypadCol, kGiftKeypadRow),
+         std::array<ControlTemplate, 11>{{
+             group(donations::kRecipientGroup, "Wen wollen Sie Geld geben ?", 1, 0, 40, 5),
+             radio(donations::kClientsRadio, "Clienten unterstützen", 2, 1, 28),
+             radio(donations::kBuildingsRadio, "öffentl. Bauten sponsern", 2, 2, 28),
+             radio(donations::kNobilityRadio, "Adel bestechen", 2, 3, 28),
+             icon(ui::kNoId, "Geld", 33, 1),
+             text(ui::kNoId, "Wieviel wollen Sie geben ?", 44, 1, 30, Center),
+             edit(kAmountField, 44, 3, 30),
+             keypad::backspace(kGiftKeypadCol, kGiftKeypadRow),
+             keypad::extraButton(ids::keypad::kAll, "Alles", kGiftKeypadCol, kGiftKeypadRow),
+             button(donations::kDonate, "Spenden", 2, 7, 14),
+             button(ids::keypad::kBack, "Zurück", 2, 9, 14),
+         }});
 
-constexpr ui::DialogTemplate kKriegTpl{"KRIEG", "Krieg", 26 * 4, 12 * 8, kKrieg};
-constexpr ui::DialogTemplate kSoldatenkaufTpl{"SOLDATENKAUF", "Soldaten einstellen/entlassen",
+constexpr ui::DialogTemplate kKriegTpl{war_menu::kName, "Krieg", 26 * 4, 12 * 8, kKrieg};
+constexpr ui::DialogTemplate kSoldatenkaufTpl{soldiers_deal::kName, "Soldaten einstellen/entlassen",
                                               64 * 4, 18 * 8, kSoldatenkauf};
-constexpr ui::DialogTemplate kReiterkaufTpl{"REITERKAUF", "Reiter einstellen/entlassen", 64 * 4,
-                                            18 * 8, kReiterkauf};
-constexpr ui::DialogTemplate kKriegfuehrenTpl{"KRIEGFUEHREN", "Krieg führen", 78 * 4, 16 * 8,
+constexpr ui::DialogTemplate kReiterkaufTpl{riders_deal::kName, "Reiter einstellen/entlassen",
+                                            64 * 4, 18 * 8, kReiterkauf};
+constexpr ui::DialogTemplate kKriegfuehrenTpl{war::kName, "Krieg führen", 78 * 4, 16 * 8,
                                               kKriegfuehren};
-constexpr ui::DialogTemplate kAbgabenTpl{"ABGABEN", "Abgaben", 76 * 4, 13 * 8, kAbgaben};
+constexpr ui::DialogTemplate kAbgabenTpl{donations::kName, "Abgaben", 76 * 4, 13 * 8, kAbgaben};
 
 constexpr std::array<const ui::DialogTemplate*, 5> kGroup{
     &kKriegTpl, &kSoldatenkaufTpl, &kReiterkaufTpl, &kKriegfuehrenTpl, &kAbgabenTpl};

@@ -1,4 +1,5 @@
 #include "resources/CellGrid.h"
+#include "resources/MainWindowIds.h"
 #include "resources/Templates.h"
 
 #include <array>
@@ -12,52 +13,57 @@ using ui::Right;
 
 namespace {
 
+using namespace ids;
+
 constexpr ui::MenuItem kGameItems[] = {
-    {101, "&Neu"}, {103, "&Laden"}, {104, "&Speichern"}, {0, ""}, {102, "&Ende"},
+    {main_menu::kNew, "&Neu"},        {main_menu::kLoad, "&Laden"},
+    {main_menu::kSave, "&Speichern"}, {0, ""},
+    {main_menu::kQuit, "&Ende"},
 };
-constexpr ui::MenuItem kInfoItems[] = {{1, "&Autor"}, {3, "S&piel"}};
+constexpr ui::MenuItem kInfoItems[] = {{main_menu::kAuthor, "&Autor"},
+                                       {main_menu::kGameInfo, "S&piel"}};
 constexpr ui::MenuPopup kPopups[] = {
     {"&Spiel", kGameItems, false},
     {"&Information", kInfoItems, true},
 };
-constexpr ui::MenuTemplate kHauptmenu{"HAUPTMENU", kPopups};
+constexpr ui::MenuTemplate kHauptmenu{main_menu::kName, kPopups};
 
 constexpr ControlTemplate kMarvola[] = {
-    text(600, "Neues Spiel starten oder Spielstand laden !", 2, 1, 44),
-    text(601, " ", 46, 1, 12, Right),
+    text(main_window::kTitleAndName, "Neues Spiel starten oder Spielstand laden !", 2, 1, 44),
+    text(main_window::kYear, " ", 46, 1, 12, Right),
     label("Vermögen :", 2, 3, 11),
-    text(602, "0", 13, 3, 12, Right),
+    text(main_window::kMoney, "0", 13, 3, 12, Right),
     label("Sesterzen", 26, 3, 10),
     label("Land :", 2, 4, 11),
-    text(603, "0", 13, 4, 12, Right),
+    text(main_window::kLand, "0", 13, 4, 12, Right),
     label("Morgen", 26, 4, 10),
     label("Sklaven :", 2, 5, 11),
-    text(604, "0", 13, 5, 12, Right),
+    text(main_window::kSlaves, "0", 13, 5, 12, Right),
     label("Schiffe :", 2, 6, 11),
-    text(605, "0", 13, 6, 12, Right),
+    text(main_window::kShips, "0", 13, 6, 12, Right),
     label("Soldaten :", 2, 7, 11),
-    text(606, "0", 13, 7, 12, Right),
+    text(main_window::kSoldiers, "0", 13, 7, 12, Right),
     label("Reiter :", 2, 8, 11),
-    text(607, "0", 13, 8, 12, Right),
-    button(401, "Handel", 42, 3, 16),
-    button(402, "Krieg", 42, 5, 16),
-    button(403, "Abgaben", 42, 7, 16),
-    button(999, "Ende der Runde", 21, 10, 18, Default),
+    text(main_window::kRiders, "0", 13, 8, 12, Right),
+    button(main_window::kTrade, "Handel", 42, 3, 16),
+    button(main_window::kWar, "Krieg", 42, 5, 16),
+    button(main_window::kDonations, "Abgaben", 42, 7, 16),
+    button(main_window::kEndOfYear, "Ende der Runde", 21, 10, 18, Default),
 };
 
 constexpr ControlTemplate kAnfang[] = {
-    text(353, "Name", 2, 1, 60, Center),
-    block(350,
+    text(intro::kPlayerName, "Name", 2, 1, 60, Center),
+    block(intro::kStory,
           "Sie werden im Jahre 220 v.Chr als Sohn eines Bauern geboren. Ihr Vater stirbt in der "
           "Schlacht bei Sama. Er hinterläßt Ihnen 100 Morgen Land und 4000 Sesterzen. Sie "
           "befinden sich zur Zeit, d.h. 202 v.Chr, in Rom und dürfen sich als ",
           2, 3, 60, 5),
-    block(351,
+    block(intro::kStoryEnd,
           "Nachfahre eines römischen Legionärs Römer nennen, denn nur diese können von den "
           "Privilegien der Römischen Republik gebrauch machen.   ",
           2, 8, 60, 3),
-    text(354, "Rom führt Krieg gegen Karthago !", 2, 12, 60, Center),
-    button(352, "Weiter", 26, 14, 12, Default),
+    text(intro::kWarLine, "Rom führt Krieg gegen Karthago !", 2, 12, 60, Center),
+    button(intro::kContinue, "Weiter", 26, 14, 12, Default),
 };
 
 constexpr ControlTemplate kAbout[] = {
@@ -66,7 +72,7 @@ constexpr ControlTemplate kAbout[] = {
     block(-1, "Ein Wirtschafts- und Karrierespiel im alten Rom.", 2, 4, 60, 1, Center),
     block(-1, "Fehler melden Sie bitte im Issue-Tracker des Projekts.", 2, 6, 60, 1, Center),
     block(-1, "Das Spiel darf frei kopiert und weitergegeben werden.", 2, 7, 60, 1, Center),
-    button(1, "OK", 26, 9, 12, Default),
+    button(about::kOk, "OK", 26, 9, 12, Default),
 };
 
 constexpr ControlTemplate kSpieler[] = {
@@ -80,14 +86,15 @@ constexpr ControlTemplate kSpieler[] = {
           "Wenn Sie einen Fehler finden, melden Sie ihn bitte im Issue-Tracker des Projekts. "
           "Vielen Dank!",
           2, 8, 56, 2),
-    button(1, "OK", 24, 11, 12, Default),
+    button(game_info::kOk, "OK", 24, 11, 12, Default),
 };
 
 constexpr ui::DialogTemplate kMarvolaTpl{
-    "MARVOLA", " --== Marvola ==-- ", 60 * 4, 12 * 8, kMarvola, true, &kHauptmenu};
-constexpr ui::DialogTemplate kAnfangTpl{"ANFANG", "", 64 * 4, 16 * 8, kAnfang, false};
-constexpr ui::DialogTemplate kAboutTpl{"ABOUT", "Info - Version 0.9", 64 * 4, 11 * 8, kAbout};
-constexpr ui::DialogTemplate kSpielerTpl{"SPIELER", "Infos zum Spiel", 60 * 4, 13 * 8, kSpieler};
+    main_window::kName, " --== Marvola ==-- ", 60 * 4, 12 * 8, kMarvola, true, &kHauptmenu};
+constexpr ui::DialogTemplate kAnfangTpl{intro::kName, "", 64 * 4, 16 * 8, kAnfang, false};
+constexpr ui::DialogTemplate kAboutTpl{about::kName, "Info - Version 0.9", 64 * 4, 11 * 8, kAbout};
+constexpr ui::DialogTemplate kSpielerTpl{game_info::kName, "Infos zum Spiel", 60 * 4, 13 * 8,
+                                         kSpieler};
 
 constexpr std::array<const ui::DialogTemplate*, 4> kGroup{&kMarvolaTpl, &kAnfangTpl, &kAboutTpl,
                                                           &kSpielerTpl};

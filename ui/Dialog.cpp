@@ -9,4 +9,12 @@ void Dialog::command(int id, DialogView& view) {
         unhandled(id, view);
 }
 
+std::vector<int> Dialog::handledIds() const {
+    std::vector<int> ids;
+    ids.reserve(handlers_.size());
+    for (const auto& [id, handler] : handlers_)
+        ids.push_back(id);
+    return ids;
+}
+
 } // namespace marvola::ui

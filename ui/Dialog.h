@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvola::ui {
 
@@ -42,6 +43,9 @@ class Dialog {
 
     // A click on a button, radio button or menu item.
     void command(int id, DialogView& view);
+    // The ids that have a handler, in ascending order; any other command goes to
+    // unhandled().
+    std::vector<int> handledIds() const;
 
     // The window was closed through the window system.
     virtual void closeRequested(DialogView& view) { view.end(kClosedByWindow); }

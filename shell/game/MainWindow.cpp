@@ -5,14 +5,18 @@
 #include "persist/FileNames.h"
 #include "persist/Messages.h"
 #include "persist/SavedGame.h"
+#include "resources/MainWindowIds.h"
 #include "shell/game/ReportDialog.h"
 #include "shell/game/YearEndReports.h"
+#include "shell/platform/PictureWindow.h"
 #include "sim/YearTurn.h"
 #include "ui/Utf8.h"
 
 #include <fmt/format.h>
 
 namespace marvola {
+
+using namespace ids;
 
 namespace {
 
@@ -33,17 +37,18 @@ std::string titleAndName(const GameState& state) {
 }
 
 MainWindow::MainWindow(ui::DialogServices& services, Random& random)
-    : Dialog("MARVOLA"), services_(services), random_(random) {
-    on(101, [this](ui::DialogView&) { newGame(); });
-    on(102, [this](ui::DialogView& view) { endProgram(view); });
-    on(103, [this](ui::DialogView&) { loadGame(); });
-    on(104, [this](ui::DialogView&) { saveGame(); });
-    on(1, [this](ui::DialogView&) { showInfo("ABOUT"); });
-    on(3, [this](ui::DialogView&) { showInfo("SPIELER"); });
-    on(401, [this](ui::DialogView&) { act(runTradeMenu); });
-    on(402, [this](ui::DialogView&) { act(runWarMenu); });
-    on(403, [this](ui::DialogView&) { act(runDonations); });
-    on(999, [this](ui::DialogView&) { endOfYear(); });
+    : Dialog(std::string(main_window::kName)), services_(services), random_(random) {
+    on(main_menu::kNew, [this](ui::DialogView&) { newGame(); });
+    on(main_menu::kQuit, [this](ui::DialogView& view) { endProgram(view); });
+    on(main_menu::kLoad, [this](ui::DialogView&) { loadGame(); });
+    on(main_menu::kSave, [this](ui::DialogView&) { saveGame(); });
+    on(main_menu::kAuthor, [this](ui::DialogView&) { showInfo(about::kName, about::kOk); });
+    on(main_menu::kGameInfo,
+       [this](ui::DialogView&) { showInfo(game_info::kName, game_info::kOk); });
+    on(main_window::kTrade, [this](ui::DialogView&) { act(runTradeMenu); });
+    on(main_window::kWar, [this](ui::DialogView&) { act(runWarMenu); });
+    on(main_window::kDonations, [this](ui::DialogView&) { act(runDonations); });
+    on(main_window::kEndOfYear, [this](ui::DialogView&) { endOfYear(); });
 }
 
 void MainWindow::setUp(ui::DialogView& view) {
@@ -52,14 +57,14 @@ void MainWindow::setUp(ui::DialogView& view) {
 
 void MainWindow::refreshMainWindow() {
     if (view_ != nullptr) {
-        view_->setText(600, titleAndName(state_));
-        view_->setText(601, state_.yearLabel());
-        view_->setText(602, num(state_.money));
-        view_->setText(603, num(state_.land));
-        view_->setText(604, num(state_.slaves));
-        view_->setText(605, num(state_.ships));
-        view_->setText(606, num(state_.soldiers));
-        view_->setText(607, num(state_.riders));
+        view_->setText(main_window::kTitleAndName, titleAndName(state_));
+        view_->setText(main_window::kYear, state_.yearLabel());
+        view_->setText(main_window::kMoney, num(state_.money));
+        view_->setText(main_window::kLand, num(state_.land));
+        view_->setText(main_window::kSlaves, num(state_.slaves));
+        view_->setText(main_window::kShips, num(state_.ships));
+        view_->setText(main_window::kSoldiers, num(state_.soldiers));
+        view_->setText(main_window::kRiders, num(state_.riders));
     }
     state_.gameDirty = true;
 }
@@ -75,8 +80,8 @@ void MainWindow::newGame() {
             break;
         services_.error(kNameNotStorable, "Marvola - Namenseingabe");
     }
-    ReportDialog intro("ANFANG", {{353, nameBuffer_}}, 352);
-    services_.runModal(intro);
+    ReportDialog introPage(intro::kName, {{intro::kPlayerName, nameBuffer_}}, intro::kContinue);
+    services_.runModal(introPage);
     state_.resetForNewGame(nameBuffer_);
     refreshMainWindow();
 }
@@ -119,7 +124,7 @@ void MainWindow::endProgram(ui::DialogView& view) {
         if (answer == ui::kCancel)
             return;
     }
-    view.end(102);
+    view.end(main_menu::kQuit);
 }
 
 // Unlike a plain close, which would end at once, closing the window asks the
@@ -134,12 +139,13 @@ void MainWindow::endOfYear() {
 }
 
 void MainWindow::act(void (*launcher)(ActionContext&)) {
-    ActionContext ctx{state_, services_, random_, [this] { refreshMainWindow(); }};
+    ActionContext ctx{state_, services_, random_, [this] { refreshMainWindow(); },
+                      [this] { showMap(services_); }};
     launcher(ctx);
 }
 
-void MainWindow::showInfo(const char* templateName) {
-    ReportDialog dialog(templateName, {}, 1);
+void MainWindow::showInfo(std::string_view templateName, int okId) {
+    ReportDialog dialog(templateName, {}, okId);
     services_.runModal(dialog);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/DialogServices.h"
 
 #include <string>
+#include <string_view>
 
 namespace marvola {
 
@@ -29,7 +30,7 @@ class MainWindow final : public ui::Dialog {
     void saveGame();
     void endProgram(ui::DialogView& view);
     void endOfYear();
-    void showInfo(const char* templateName);
+    void showInfo(std::string_view templateName, int okId);
     // Runs one of the action launchers on the game.
     void act(void (*launcher)(ActionContext&));
 

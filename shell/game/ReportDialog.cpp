@@ -2,8 +2,8 @@
 
 namespace marvola {
 
-ReportDialog::ReportDialog(std::string templateName, Texts texts, int continueId)
-    : Dialog(std::move(templateName)), texts_(std::move(texts)) {
+ReportDialog::ReportDialog(std::string_view templateName, Texts texts, int continueId)
+    : Dialog(std::string(templateName)), texts_(std::move(texts)) {
     endsWith(continueId);
 }
 

@@ -2,6 +2,7 @@
 #include "ui/Dialog.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,7 @@ class ReportDialog : public ui::Dialog {
   public:
     using Texts = std::vector<std::pair<int, std::string>>;
 
-    ReportDialog(std::string templateName, Texts texts, int continueId);
+    ReportDialog(std::string_view templateName, Texts texts, int continueId);
     void setUp(ui::DialogView& view) override;
 
   private:

@@ -1,12 +1,17 @@
 #include "shell/game/YearEndReports.h"
 
+#include "resources/YearEndIds.h"
 #include "shell/game/ReportDialog.h"
 #include "sim/Career.h"
 #include "sim/GainFormat.h"
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace marvola {
+
+using namespace ids;
 
 namespace {
 
@@ -19,14 +24,16 @@ std::string num(int32_t n) {
 class PromotionDialog final : public ReportDialog {
   public:
     PromotionDialog(ui::DialogServices& services, const PromotionReport& report)
-        : ReportDialog("BILANZ4", {{500, report.sentence}, {501, report.title}}, 502) {
-        on(503, [&services, report](ui::DialogView&) {
+        : ReportDialog(promotion::kName,
+                       {{promotion::kSentence, report.sentence}, {promotion::kTitle, report.title}},
+                       promotion::kContinue) {
+        on(promotion::kInfo, [&services, report](ui::DialogView&) {
             const RankInfoTexts info = rankInfoTexts(report.newRank);
-            ReportDialog dialog("INFORMATION",
-                                {{501, report.title},
-                                 {703, std::string(info.first)},
-                                 {704, std::string(info.second)}},
-                                502);
+            ReportDialog dialog(rank_info::kName,
+                                {{rank_info::kTitle, report.title},
+                                 {rank_info::kFirstText, std::string(info.first)},
+                                 {rank_info::kSecondText, std::string(info.second)}},
+                                rank_info::kBack);
             services.runModal(dialog);
         });
     }
@@ -39,38 +46,44 @@ void YearEndReports::setMainWindowVisible(bool visible) {
 }
 
 void YearEndReports::showEvent(const EventReport& r) {
-    ReportDialog dialog("BILANZ1",
-                        {{801, r.message},
-                         {802, formatGain(r.popularityGain)},
-                         {803, formatGain(r.standingGain)},
-                         {804, num(r.tax)}},
-                        800);
+    ReportDialog dialog(event::kName,
+                        {{event::kMessage, r.message},
+                         {event::kPopularityGain, formatGain(r.popularityGain)},
+                         {event::kStandingGain, formatGain(r.standingGain)},
+                         {event::kTax, num(r.tax)}},
+                        event::kContinue);
     services_.runModal(dialog);
 }
 
 void YearEndReports::showHarvest(const HarvestReport& r) {
-    ReportDialog::Texts texts{{300, num(r.harvest)}, {308, num(r.slaveLossPercent)}};
-    for (int port = 0; port < kPortCount; ++port)
-        texts.emplace_back(301 + port, num(r.cargo[static_cast<std::size_t>(port)]));
-    ReportDialog dialog("BILANZ2", std::move(texts), 309);
+    // Ships from port i bring good i + 1.
+    constexpr std::array<int, kPortCount> kCargo{harvest::kDattelnCargo,  harvest::kSilberCargo,
+                                                 harvest::kGoldCargo,     harvest::kLeinenCargo,
+                                                 harvest::kTeppicheCargo, harvest::kPapyrusCargo,
+                                                 harvest::kElfenbeinCargo};
+    ReportDialog::Texts texts{{harvest::kHarvest, num(r.harvest)},
+                              {harvest::kSlaveLoss, num(r.slaveLossPercent)}};
+    for (std::size_t port = 0; port < kCargo.size(); ++port)
+        texts.emplace_back(kCargo[port], num(r.cargo[port]));
+    ReportDialog dialog(harvest::kName, std::move(texts), harvest::kContinue);
     services_.runModal(dialog);
 }
 
 void YearEndReports::showMarriage(const MarriageReport& r) {
-    ReportDialog dialog("HEIRAT", {{1305, r.text}}, 1304);
+    ReportDialog dialog(marriage::kName, {{marriage::kText, r.text}}, marriage::kContinue);
     services_.runModal(dialog);
 }
 
 void YearEndReports::showCampaign(const CampaignReport& r) {
-    ReportDialog dialog("BILANZ3",
-                        {{400, num(r.soldierLoss)},
-                         {401, num(r.riderLoss)},
-                         {402, num(r.privateerLoss)},
-                         {403, num(r.landGain)},
-                         {404, num(r.slavesCaptured)},
-                         {405, num(r.booty)},
-                         {406, num(r.shipsCaptured)}},
-                        407);
+    ReportDialog dialog(campaign::kName,
+                        {{campaign::kSoldierLoss, num(r.soldierLoss)},
+                         {campaign::kRiderLoss, num(r.riderLoss)},
+                         {campaign::kPrivateerLoss, num(r.privateerLoss)},
+                         {campaign::kLandGain, num(r.landGain)},
+                         {campaign::kSlavesCaptured, num(r.slavesCaptured)},
+                         {campaign::kBooty, num(r.booty)},
+                         {campaign::kShipsCaptured, num(r.shipsCaptured)}},
+                        campaign::kContinue);
     services_.runModal(dialog);
 }
 
@@ -80,12 +93,12 @@ void YearEndReports::showPromotion(const PromotionReport& r) {
 }
 
 void YearEndReports::showChronicle(const ChronicleReport& r) {
-    ReportDialog dialog("BILANZ5",
-                        {{1300, r.yearLabel},
-                         {1301, r.warLine},
-                         {1302, r.firstText.value_or("")},
-                         {1303, r.secondText.value_or("")}},
-                        1304);
+    ReportDialog dialog(chronicle::kName,
+                        {{chronicle::kYear, r.yearLabel},
+                         {chronicle::kWarLine, r.warLine},
+                         {chronicle::kFirstText, r.firstText.value_or("")},
+                         {chronicle::kSecondText, r.secondText.value_or("")}},
+                        chronicle::kContinue);
     services_.runModal(dialog);
 }
 

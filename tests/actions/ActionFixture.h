@@ -15,7 +15,7 @@ class SetClock final : public Clock {
 };
 
 // A game state, the scripted services and a generator behind one context; the
-// main window's refresh is counted.
+// main window's refreshes and the maps shown are counted.
 class ActionTest : public ::testing::Test {
   protected:
     SetClock clock;
@@ -23,7 +23,8 @@ class ActionTest : public ::testing::Test {
     GameState state;
     ScriptedServices ui;
     int refreshes = 0;
-    ActionContext ctx{state, ui, random, [this] { ++refreshes; }};
+    int mapsShown = 0;
+    ActionContext ctx{state, ui, random, [this] { ++refreshes; }, [this] { ++mapsShown; }};
 
     void TearDown() override { EXPECT_TRUE(ui.done()) << "steps left over"; }
 };

@@ -1,4 +1,7 @@
+#include "resources/DonationIds.h"
 #include "resources/Templates.h"
+#include "resources/TradeIds.h"
+#include "resources/WarIds.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +9,8 @@
 
 namespace marvola {
 namespace {
+
+using namespace ids;
 
 const ui::ControlTemplate* control(const ui::DialogTemplate& t, int id, ui::ControlKind kind) {
     for (const auto& c : t.controls)
@@ -19,39 +24,40 @@ TEST(ActionTemplates, EveryAmountDialogCarriesTheKeypad) {
         std::string_view name;
         bool backspace;
     };
-    for (const Case c :
-         {Case{"VERKAUF", true}, Case{"SKLAVENKAUF1", true}, Case{"LANDKAUF", true},
-          Case{"SCHIFFEKAUF", true}, Case{"SOLDATENKAUF", true}, Case{"REITERKAUF", true},
-          Case{"KRIEGFUEHREN", true}, Case{"ABGABEN", true}, Case{"HANDELSSCHIFFESENDEN", false},
-          Case{"KSCHIFFESENDEN", false}}) {
+    for (const Case c : {Case{goods_sale::kName, true}, Case{slaves_deal::kName, true},
+                         Case{land_deal::kName, true}, Case{ships_deal::kName, true},
+                         Case{soldiers_deal::kName, true}, Case{riders_deal::kName, true},
+                         Case{war::kName, true}, Case{donations::kName, true},
+                         Case{trade_ships::kName, false}, Case{privateers::kName, false}}) {
         SCOPED_TRACE(std::string(c.name));
         const auto* t = resources::findTemplate(c.name);
         ASSERT_NE(t, nullptr);
+        // A key's id is the character code of its text.
         for (char key : std::string_view("0123456789+-*/=C")) {
             const auto* b = control(*t, key, ui::ControlKind::Button);
             ASSERT_NE(b, nullptr) << key;
             EXPECT_EQ(b->text, std::string(1, key));
         }
-        const auto* back = control(*t, 8, ui::ControlKind::Button);
+        const auto* back = control(*t, keypad::kBackspace, ui::ControlKind::Button);
         EXPECT_EQ(back != nullptr, c.backspace);
         if (back != nullptr) {
             EXPECT_EQ(back->text, "<-");
         }
-        EXPECT_NE(control(*t, 1107, ui::ControlKind::Edit), nullptr);
+        EXPECT_NE(control(*t, keypad::kAmountField, ui::ControlKind::Edit), nullptr);
         if (!c.backspace) {
-            EXPECT_EQ(control(*t, 10, ui::ControlKind::Button), nullptr);
+            EXPECT_EQ(control(*t, keypad::kAll, ui::ControlKind::Button), nullptr);
         }
     }
 }
 
 TEST(ActionTemplates, TheMapButtonIsDisabledAndSalonaeSharesTheGroupId) {
-    const auto* t = resources::findTemplate("HANDELSSCHIFFESENDEN");
+    const auto* t = resources::findTemplate(trade_ships::kName);
     ASSERT_NE(t, nullptr);
-    const auto* map = control(*t, 1300, ui::ControlKind::Button);
+    const auto* map = control(*t, trade_ships::kMap, ui::ControlKind::Button);
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(ui::hasStyle(*map, ui::Disabled));
-    EXPECT_EQ(control(*t, 108, ui::ControlKind::Radio)->text, "Salonae");
-    EXPECT_EQ(control(*t, 108, ui::ControlKind::Group)->text, "Orte");
+    EXPECT_EQ(control(*t, trade_ships::kSalonaeRadio, ui::ControlKind::Radio)->text, "Salonae");
+    EXPECT_EQ(control(*t, trade_ships::kPortsGroup, ui::ControlKind::Group)->text, "Orte");
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #include "ActionFixture.h"
 #include "actions/Launchers.h"
+#include "resources/TradeIds.h"
+#include "resources/WarIds.h"
 
 namespace marvola {
 namespace {
 
+using namespace ids::deal;
+using ids::keypad::kAll;
+using ids::keypad::kBack;
 using testing::ActionTest;
 
-constexpr int kField = 1107;
-constexpr int kStatus = 13;
-constexpr int kAll = 10;
-constexpr int kBuy = 1101;
-constexpr int kSell = 1109;
-constexpr int kBack = 1102;
+constexpr int kField = ids::keypad::kAmountField;
 constexpr std::string_view kPoor = "Sie haben nicht genug Sesterzen.";
 
 // One of the five buy-and-sell dialogs, as its launcher runs it.
@@ -27,16 +27,18 @@ struct DealCase {
 };
 
 const DealCase kCases[] = {
-    {"SKLAVENKAUF1", runSlavesDialog, &GameState::slaves, 64, "Sklaven wurden gekauft.",
+    {ids::slaves_deal::kName, runSlavesDialog, &GameState::slaves, 64, "Sklaven wurden gekauft.",
      "Sklaven wurde verkauft.", "Soviele Sklaven dienen nicht unter Ihnen.", true},
-    {"LANDKAUF", runLandDialog, &GameState::land, 40, "Land wurden gekauft.",
+    {ids::land_deal::kName, runLandDialog, &GameState::land, 40, "Land wurden gekauft.",
      "Land wurde veräußert.", "Soviele Morgen besitzen Sie nicht.", true},
-    {"SCHIFFEKAUF", runShipsDialog, &GameState::ships, 1000000, "Schiffe wurden gekauft.",
+    {ids::ships_deal::kName, runShipsDialog, &GameState::ships, 1000000, "Schiffe wurden gekauft.",
      "Schiffe wurden verkauft.", "Soviele Schiffe besitzen Sie nicht.", true},
-    {"SOLDATENKAUF", runSoldiersDialog, &GameState::soldiers, 250, "Soldaten wurden eingestellt.",
-     "Soldaten wurden entlassen.", "Soviele Soldaten stehen nicht in Ihrem Dienst.", false},
-    {"REITERKAUF", runRidersDialog, &GameState::riders, 500, "Reiter wurden eingestellt.",
-     "Reiter wurden entlassen.", "Soviele Reiter stehen nicht in Ihrem Dienst.", false},
+    {ids::soldiers_deal::kName, runSoldiersDialog, &GameState::soldiers, 250,
+     "Soldaten wurden eingestellt.", "Soldaten wurden entlassen.",
+     "Soviele Soldaten stehen nicht in Ihrem Dienst.", false},
+    {ids::riders_deal::kName, runRidersDialog, &GameState::riders, 500,
+     "Reiter wurden eingestellt.", "Reiter wurden entlassen.",
+     "Soviele Reiter stehen nicht in Ihrem Dienst.", false},
 };
 
 void PrintTo(const DealCase& c, std::ostream* os) {
@@ -54,10 +56,10 @@ TEST_P(DealDialog, BuysAndSellsUntilClosedAnyWay) {
     const int32_t p = deal().price;
     state.money = 10 * p;
     stock() = 4;
-    ui.in(s(deal().name))
+    ui.in(deal().name)
         .expect(kField, "")
         .expect(kStatus, "")
-        .click('5')
+        .click(ids::keypad::kDigit5)
         .click(kBuy)
         .expect(kStatus, s(deal().bought))
         .expect(kField, "0")
@@ -102,7 +104,7 @@ TEST_P(DealDialog, AllSellsTheWholeStockAndDebtBuysNothing) {
     ui.type(kField, "0")
         .click(kBuy)
         .expect(kStatus, s(kPoor))
-        .click('7')
+        .click(ids::keypad::kDigit7)
         .click(kAll)
         .expect(kField, "10")
         .click(kSell)

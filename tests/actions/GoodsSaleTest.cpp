@@ -1,16 +1,15 @@
 #include "ActionFixture.h"
 #include "actions/Launchers.h"
+#include "resources/TradeIds.h"
 
 namespace marvola {
 namespace {
 
+using namespace ids;
+using namespace ids::goods_sale;
 using testing::ActionTest;
 
-constexpr int kQuestion = 114;
-constexpr int kStatus = 12;
-constexpr int kField = 1107;
-constexpr int kSell = 1301;
-constexpr int kBack = 1300;
+constexpr int kField = keypad::kAmountField;
 
 class GoodsSale : public ActionTest {
   protected:
@@ -25,39 +24,39 @@ class GoodsSale : public ActionTest {
 TEST_F(GoodsSale, OpensOnGetreideAndSellsAtThePriceShown) {
     state.goods[Getreide] = 250;
     state.goods[Leinen] = 3;
-    ui.in("HANDEL")
-        .click(102)
-        .in("VERKAUF")
+    ui.in(trade_menu::kName)
+        .click(trade_menu::kGoodsSale)
+        .in(kName)
         .expect(kField, "")
         .expect(kQuestion, "Wieviel Getreide wollen Sie verkaufen ?")
-        .expectChecked(102)
-        .expect(19, "250 Scheffel")
-        .expect(14, "0 Pfund")
-        .expect(31, "0 Stück")
-        .expect(15, "  0.6")
-        .expect(18, "  2.4")
-        .expect(16, "  4.1")
-        .expect(20, "  8.5")
-        .expect(22, "   52")
-        .expect(26, "   99")
-        .expect(28, "  180")
-        .expect(30, "  219")
-        .click('1')
-        .click('0')
+        .expectChecked(kGetreideRadio)
+        .expect(kGetreideStock, "250 Scheffel")
+        .expect(kDattelnStock, "0 Pfund")
+        .expect(kElfenbeinStock, "0 Stück")
+        .expect(kGetreidePrice, "  0.6")
+        .expect(kDattelnPrice, "  2.4")
+        .expect(kSilberPrice, "  4.1")
+        .expect(kGoldPrice, "  8.5")
+        .expect(kLeinenPrice, "   52")
+        .expect(kTeppichePrice, "   99")
+        .expect(kPapyrusPrice, "  180")
+        .expect(kElfenbeinPrice, "  219")
+        .click(keypad::kDigit1)
+        .click(keypad::kDigit0)
         .expect(kField, "10")
         .click(kSell)
         .expect(kStatus, "Getreide verkauft!")
-        .expect(19, "240 Scheffel")
+        .expect(kGetreideStock, "240 Scheffel")
         .expect(kField, "0")
-        .click(106)
+        .click(kLeinenRadio)
         .expect(kQuestion, "Wieviel Leinen wollen Sie verkaufen ?")
         .expect(kStatus, "")
         .type(kField, "3")
         .click(kSell)
         .expect(kStatus, "Leinen verkauft!")
         .click(kBack)
-        .in("HANDEL")
-        .click(105);
+        .in(trade_menu::kName)
+        .click(trade_menu::kBack);
     runTradeMenu(ctx);
     EXPECT_EQ(state.money, 100 + 6 + 156);
     EXPECT_EQ(state.goods[Getreide], 240);
@@ -67,7 +66,8 @@ TEST_F(GoodsSale, OpensOnGetreideAndSellsAtThePriceShown) {
 }
 
 TEST_F(GoodsSale, EveryGoodAnswersWithItsOwnMessages) {
-    constexpr int kRadios[] = {102, 103, 104, 105, 106, 108, 109, 110};
+    constexpr int kRadios[] = {kGetreideRadio, kDattelnRadio,  kSilberRadio,  kGoldRadio,
+                               kLeinenRadio,   kTeppicheRadio, kPapyrusRadio, kElfenbeinRadio};
     constexpr std::string_view kNames[] = {"Getreide", "Datteln",  "Silber",  "Gold",
                                            "Leinen",   "Teppiche", "Papyrus", "Elfenbein"};
     constexpr std::string_view kEmpty[] = {
@@ -88,11 +88,11 @@ TEST_F(GoodsSale, EveryGoodAnswersWithItsOwnMessages) {
             .click(kSell)
             .expect(kStatus, tooMany)
             .expect(kField, "0")
-            .click(10)
+            .click(keypad::kAll)
             .expect(kField, "5")
             .click(kSell)
             .expect(kStatus, name + " verkauft!")
-            .click(10)
+            .click(keypad::kAll)
             .click(kSell)
             .expect(kStatus, std::string(kEmpty[i]))
             .type(kField, "abc")
@@ -108,14 +108,14 @@ TEST_F(GoodsSale, AllGoodsAtOnceIgnoreTheField) {
     state.goods = {3, 0, 0, 3, 0, 0, 0, 0};
     state.prices = std::array<double, kGoodsCount>{0.5, 2, 4, 7.5, 50, 100, 200, 200};
     ui.type(kField, "17")
-        .click(13)
+        .click(kAllGoodsRadio)
         .expect(kField, "Einfach alles!")
         .expect(kQuestion, "Sie verkaufen alles !")
-        .click(10)
+        .click(keypad::kAll)
         .expect(kField, "A L L E S    ")
         .click(kSell)
         .expect(kStatus, "")
-        .expect(19, "0 Scheffel")
+        .expect(kGetreideStock, "0 Scheffel")
         .click(kSell)
         .close();
     runGoodsSale(ctx);
@@ -143,12 +143,12 @@ TEST_F(GoodsSale, ASaleBeyondTheTreasuryIsRefused) {
     state.money = INT32_MAX - 10;
     state.goods = {0, 0, 0, 0, 0, 0, 0, 1};
     const char* const kFull = "Mehr Geld kann Ihre Schatzkammer nicht fassen!";
-    ui.click(110)
+    ui.click(kElfenbeinRadio)
         .type(kField, "1")
         .click(kSell)
         .expect(kStatus, kFull)
-        .expect(31, "1 Stück")
-        .click(13)
+        .expect(kElfenbeinStock, "1 Stück")
+        .click(kAllGoodsRadio)
         .click(kSell)
         .expect(kStatus, kFull)
         .click(kBack);

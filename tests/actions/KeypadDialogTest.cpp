@@ -1,41 +1,43 @@
 #include "actions/KeypadDialog.h"
 #include "ScriptedServices.h"
+#include "resources/WarIds.h"
 
 namespace marvola {
 namespace {
 
+using namespace ids::keypad;
 using testing::ScriptedServices;
 
-// A bare keypad dialog on a template that has 1101 and 1102.
+// A bare keypad dialog on a template that has kAction and kBack.
 struct Bare final : KeypadDialog {
-    Bare() : KeypadDialog("SOLDATENKAUF") {}
+    Bare() : KeypadDialog(ids::soldiers_deal::kName) { handleActionAndBack(); }
 };
 
 TEST(KeypadDialog, KeysOverwriteTypedTextAndActionsReadTheField) {
     ScriptedServices ui;
     Bare d;
     d.resetKeypad();
-    ui.expect(1107, "")
-        .type(1107, "42")
-        .click('3')
-        .expect(1107, "3")
-        .click(8)
-        .expect(1107, "0")
-        .type(1107, "-5")
-        .click(1101) // negative: stays open
-        .type(1107, "42")
-        .click(1101);
-    EXPECT_EQ(ui.runModal(d), 1101);
+    ui.expect(kAmountField, "")
+        .type(kAmountField, "42")
+        .click(kDigit3)
+        .expect(kAmountField, "3")
+        .click(kBackspace)
+        .expect(kAmountField, "0")
+        .type(kAmountField, "-5")
+        .click(kAction) // negative: stays open
+        .type(kAmountField, "42")
+        .click(kAction);
+    EXPECT_EQ(ui.runModal(d), kAction);
     EXPECT_EQ(d.amount(), 42);
 
     Bare invalid;
-    ui.type(1107, "4 2").click(1101);
-    EXPECT_EQ(ui.runModal(invalid), 1101);
+    ui.type(kAmountField, "4 2").click(kAction);
+    EXPECT_EQ(ui.runModal(invalid), kAction);
     EXPECT_EQ(invalid.amount(), 0);
 
     Bare back;
-    ui.type(1107, "9").click(1102);
-    EXPECT_EQ(ui.runModal(back), 1102);
+    ui.type(kAmountField, "9").click(kBack);
+    EXPECT_EQ(ui.runModal(back), kBack);
     EXPECT_EQ(back.amount(), 0);
     EXPECT_TRUE(ui.done());
 }
@@ -44,14 +46,14 @@ TEST(KeypadDialog, TheDisplayReachesTheFieldThroughEveryKey) {
     ScriptedServices ui;
     Bare d;
     d.resetKeypad();
-    ui.click('7')
-        .click('/')
-        .click('0')
-        .click('=')
-        .expect(1107, "Error")
-        .click('5')
-        .expect(1107, "Error");
-    ui.click('C').expect(1107, "0").close();
+    ui.click(kDigit7)
+        .click(kDivide)
+        .click(kDigit0)
+        .click(kEquals)
+        .expect(kAmountField, "Error")
+        .click(kDigit5)
+        .expect(kAmountField, "Error");
+    ui.click(kClear).expect(kAmountField, "0").close();
     EXPECT_EQ(ui.runModal(d), ui::kClosedByWindow);
 }
 

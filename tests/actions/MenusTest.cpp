@@ -1,41 +1,43 @@
 #include "ActionFixture.h"
 #include "actions/Launchers.h"
+#include "resources/TradeIds.h"
 
 namespace marvola {
 namespace {
 
+using namespace ids;
 using testing::ActionTest;
 
 TEST_F(ActionTest, TheTradeMenuReachesEveryDealAndComesBack) {
     state.money = 2000000;
-    ui.in("HANDEL")
-        .click(103)
-        .in("LANDKAUF")
-        .click('1')
-        .click(1101)
-        .click(1102)
-        .in("HANDEL")
-        .click(104)
-        .in("SKLAVENKAUF1")
+    ui.in(trade_menu::kName)
+        .click(trade_menu::kLand)
+        .in(land_deal::kName)
+        .click(keypad::kDigit1)
+        .click(deal::kBuy)
+        .click(keypad::kBack)
+        .in(trade_menu::kName)
+        .click(trade_menu::kSlaves)
+        .in(slaves_deal::kName)
         .close()
-        .click(101)
-        .in("SCHIFFE")
-        .click(201)
-        .in("SCHIFFEKAUF")
-        .click('1')
-        .click(1101)
-        .click(1102)
-        .in("SCHIFFE")
+        .click(trade_menu::kShips)
+        .in(ships_menu::kName)
+        .click(ships_menu::kShipsDeal)
+        .in(ships_deal::kName)
+        .click(keypad::kDigit1)
+        .click(deal::kBuy)
+        .click(keypad::kBack)
+        .in(ships_menu::kName)
         .close() // closing the ships menu shows it again
-        .in("SCHIFFE")
-        .click(202)
-        .in("HANDELSSCHIFFESENDEN")
-        .click(1104)
-        .click(203)
-        .in("KSCHIFFESENDEN")
-        .click(1111)
-        .click(204) // back to the trade menu
-        .in("HANDEL")
+        .in(ships_menu::kName)
+        .click(ships_menu::kTradeShips)
+        .in(trade_ships::kName)
+        .click(trade_ships::kBack)
+        .click(ships_menu::kPrivateers)
+        .in(privateers::kName)
+        .click(privateers::kBack)
+        .click(ships_menu::kBack) // back to the trade menu
+        .in(trade_menu::kName)
         .close();
     runTradeMenu(ctx);
     EXPECT_EQ(state.land, 1);

@@ -1,5 +1,10 @@
 // The actions played through the whole program: the marvola binary in its
 // script mode, from the main window's buttons to the state it reports.
+#include "resources/DonationIds.h"
+#include "resources/MainWindowIds.h"
+#include "resources/TradeIds.h"
+#include "resources/WarIds.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -14,6 +20,7 @@
 namespace marvola {
 namespace {
 
+using namespace ids;
 using nlohmann::json;
 
 struct Played {
@@ -26,13 +33,13 @@ struct Played {
         return {};
     }
     // The last snapshot of the named window.
-    json lastWindow(const std::string& name) const {
+    json lastWindow(std::string_view name) const {
         for (auto it = lines.rbegin(); it != lines.rend(); ++it)
             if (it->contains("window") && (*it)["window"] == name)
                 return *it;
         return {};
     }
-    bool reached(const std::string& name) const { return !lastWindow(name).is_null(); }
+    bool reached(std::string_view name) const { return !lastWindow(name).is_null(); }
     std::vector<std::string> errors() const {
         std::vector<std::string> v;
         for (const auto& l : lines)
@@ -108,13 +115,14 @@ TEST(ScriptEndToEnd, ATradingSpreeThroughTheTradeMenu) {
         "click 105",
         "state",
     });
-    ASSERT_REACHED(p, "HANDEL");
-    const json sale = p.lastWindow("VERKAUF");
-    EXPECT_EQ(textOf(sale, 15), "  0.6");
-    EXPECT_EQ(textOf(sale, 114), "Wieviel Getreide wollen Sie verkaufen ?");
-    EXPECT_EQ(textOf(sale, 12), "Ihr Getreidespeicher ist leer!");
-    EXPECT_EQ(textOf(p.lastWindow("SKLAVENKAUF1"), 13), "Sklaven wurden gekauft.");
-    EXPECT_EQ(textOf(p.lastWindow("HANDELSSCHIFFESENDEN"), 12), "Schiff wurde nicht abgesendet !");
+    ASSERT_REACHED(p, trade_menu::kName);
+    const json sale = p.lastWindow(goods_sale::kName);
+    EXPECT_EQ(textOf(sale, goods_sale::kGetreidePrice), "  0.6");
+    EXPECT_EQ(textOf(sale, goods_sale::kQuestion), "Wieviel Getreide wollen Sie verkaufen ?");
+    EXPECT_EQ(textOf(sale, goods_sale::kStatus), "Ihr Getreidespeicher ist leer!");
+    EXPECT_EQ(textOf(p.lastWindow(slaves_deal::kName), deal::kStatus), "Sklaven wurden gekauft.");
+    EXPECT_EQ(textOf(p.lastWindow(trade_ships::kName), trade_ships::kStatus),
+              "Schiff wurde nicht abgesendet !");
     const json s = p.lastState();
     EXPECT_EQ(s["land"], 150);
     EXPECT_EQ(s["slaves"], 10);
@@ -122,7 +130,7 @@ TEST(ScriptEndToEnd, ATradingSpreeThroughTheTradeMenu) {
     EXPECT_EQ(s["pricesStale"], false);
     EXPECT_DOUBLE_EQ(s["prices"][0].get<double>(), 0.62);
     EXPECT_TRUE(s["gameDirty"]);
-    EXPECT_EQ(textOf(p.lastWindow("MARVOLA"), 602), "1360");
+    EXPECT_EQ(textOf(p.lastWindow(main_window::kName), main_window::kMoney), "1360");
     EXPECT_TRUE(p.errors().empty());
 }
 
@@ -147,30 +155,31 @@ TEST(ScriptEndToEnd, HiringAndSendingTroopsToWar) {
         "click 704",
         "state",
     });
-    ASSERT_REACHED(p, "KRIEG");
+    ASSERT_REACHED(p, war_menu::kName);
     EXPECT_TRUE(p.errors().empty());
-    EXPECT_EQ(textOf(p.lastWindow("SOLDATENKAUF"), 13), "Soldaten wurden eingestellt.");
-    EXPECT_EQ(textOf(p.lastWindow("KRIEGFUEHREN"), 800), "Rom führt Krieg gegen Karthago");
+    EXPECT_EQ(textOf(p.lastWindow(soldiers_deal::kName), deal::kStatus),
+              "Soldaten wurden eingestellt.");
+    EXPECT_EQ(textOf(p.lastWindow(war::kName), war::kHeadline), "Rom führt Krieg gegen Karthago");
     const json s = p.lastState();
     EXPECT_EQ(s["money"], 4000 - 4 * 250 - 2 * 500);
     EXPECT_EQ(s["soldiers"], 0);
     EXPECT_EQ(s["riders"], 0);
     EXPECT_EQ(s["soldiersAtWar"], 4);
     EXPECT_EQ(s["ridersAtWar"], 2);
-    EXPECT_EQ(textOf(p.lastWindow("MARVOLA"), 606), "0");
+    EXPECT_EQ(textOf(p.lastWindow(main_window::kName), main_window::kSoldiers), "0");
 }
 
 TEST(ScriptEndToEnd, DonationsReachTheYearsTotals) {
     const Played p =
         play({"click 403", "click 105", "type 1107 1000", "click 1101", "click 103", "click 50",
               "click 48", "click 48", "click 1101", "click 1102", "state"});
-    ASSERT_REACHED(p, "ABGABEN");
+    ASSERT_REACHED(p, donations::kName);
     EXPECT_TRUE(p.errors().empty());
     const json s = p.lastState();
     EXPECT_EQ(s["money"], 2800);
     EXPECT_EQ(s["nobleBribes"], 1000);
     EXPECT_EQ(s["clientDonations"], 200);
-    EXPECT_EQ(textOf(p.lastWindow("MARVOLA"), 602), "2800");
+    EXPECT_EQ(textOf(p.lastWindow(main_window::kName), main_window::kMoney), "2800");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marvola::testing {
@@ -55,8 +56,14 @@ class ScriptedServices final : public ui::DialogServices {
         });
     }
     // The dialog open now is made from this template.
-    ScriptedServices& in(std::string name) {
-        return step([name](ui::DialogWindow& w) { EXPECT_EQ(w.tpl().name, name); });
+    ScriptedServices& in(std::string_view name) {
+        return step(
+            [name = std::string(name)](ui::DialogWindow& w) { EXPECT_EQ(w.tpl().name, name); });
+    }
+    // The command reaches the dialog object as a click would, even where the
+    // window would not let the player click.
+    ScriptedServices& command(int id) {
+        return step([id](ui::DialogWindow& w) { w.dialog().command(id, w); });
     }
     ScriptedServices& check(Check c) {
         return step([c](ui::DialogWindow& w) { c(w); });

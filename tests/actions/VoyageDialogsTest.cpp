@@ -1,16 +1,15 @@
 #include "ActionFixture.h"
 #include "actions/Launchers.h"
+#include "actions/TradeShipsDialog.h"
+#include "resources/TradeIds.h"
 
 namespace marvola {
 namespace {
 
+using namespace ids::trade_ships;
 using testing::ActionTest;
 
-constexpr int kField = 1107;
-constexpr int kStatus = 12;
-constexpr int kDestination = 201;
-constexpr int kSend = 1105;
-constexpr int kBack = 1104;
+constexpr int kField = ids::keypad::kAmountField;
 
 class TradeVoyage : public ActionTest {
   protected:
@@ -24,9 +23,9 @@ class TradeVoyage : public ActionTest {
 
 TEST_F(TradeVoyage, ShipsSentCollectPerPortUntilTheDialogEnds) {
     equip(3);
-    ui.in("HANDELSSCHIFFESENDEN")
-        .check([](const ui::DialogWindow& w) { EXPECT_FALSE(w.find(1300)->enabled); })
-        .click(107)
+    ui.in(kName)
+        .check([](const ui::DialogWindow& w) { EXPECT_FALSE(w.find(kMap)->enabled); })
+        .click(kMassiliaRadio)
         .expect(kDestination, "Massilia entsenden ?")
         .type(kField, "3")
         .click(kSend)
@@ -45,12 +44,12 @@ TEST_F(TradeVoyage, ShipsSentCollectPerPortUntilTheDialogEnds) {
 TEST_F(TradeVoyage, SeveralPortsInOneOpeningAndAgainLater) {
     equip(4);
     state.tradeShips[Antiochia] = 1;
-    ui.click(106)
-        .click('2')
+    ui.click(kAntiochiaRadio)
+        .click(ids::keypad::kDigit2)
         .click(kSend)
-        .click(112)
+        .click(kKarthagoRadio)
         .expect(kStatus, "")
-        .click('1')
+        .click(ids::keypad::kDigit1)
         .click(kSend)
         .expect(kStatus, "Schiff wurde abgesendet !")
         .close();
@@ -63,10 +62,10 @@ TEST_F(TradeVoyage, SeveralPortsInOneOpeningAndAgainLater) {
 
 TEST_F(TradeVoyage, TheSalonaeRadioButtonIsReachedThroughItsSharedId) {
     equip(1);
-    ui.click(108)
-        .expectChecked(108)
+    ui.click(kSalonaeRadio)
+        .expectChecked(kSalonaeRadio)
         .expect(kDestination, "Salonae entsenden ?")
-        .click('1')
+        .click(ids::keypad::kDigit1)
         .click(kSend)
         .click(kBack);
     runTradeShipsDialog(ctx);
@@ -85,7 +84,7 @@ TEST_F(TradeVoyage, RefusalsAndThePortQuestion) {
         .type(kField, "1")
         .click(kSend) // enough of everything, but no port
         .expect(kStatus, "Sie müssen einen Ort auswählen !")
-        .click(106)
+        .click(kAntiochiaRadio)
         .type(kField, "abc")
         .click(kSend)
         .expect(kStatus, "")
@@ -105,8 +104,8 @@ TEST_F(TradeVoyage, RefusalsAndThePortQuestion) {
 
     equip(1);
     state.soldiers = 49;
-    ui.click(106)
-        .click('1')
+    ui.click(kAntiochiaRadio)
+        .click(ids::keypad::kDigit1)
         .click(kSend)
         .expect(kStatus, "Schiff wurde nicht abgesendet !")
         .click(kBack);
@@ -114,25 +113,45 @@ TEST_F(TradeVoyage, RefusalsAndThePortQuestion) {
     EXPECT_EQ(state.ships, 1);
 }
 
+// "Karte" is created disabled and stays so; its command, should anything reach
+// it, shows the map and leaves the dialog as it was.
+TEST_F(TradeVoyage, TheMapCommandShowsTheMap) {
+    equip(1);
+    ui.click(kMassiliaRadio)
+        .command(kMap)
+        .expect(kDestination, "Massilia entsenden ?")
+        .command(kMap)
+        .click(kBack);
+    runTradeShipsDialog(ctx);
+    EXPECT_EQ(mapsShown, 2);
+
+    TradeShipsDialog withoutMap; // no map to show: nothing happens
+    ui.command(kMap).click(kBack);
+    EXPECT_EQ(ui.runModal(withoutMap), kBack);
+    EXPECT_EQ(mapsShown, 2);
+}
+
 TEST_F(ActionTest, PrivateersLeaveWithTheirCrewsOrNotAtAll) {
     state.ships = 2;
     state.slaves = 400;
     state.soldiers = 399;
-    ui.in("KSCHIFFESENDEN").click('2').click(1110); // closes, nothing changes
+    ui.in(ids::privateers::kName)
+        .click(ids::keypad::kDigit2)
+        .click(ids::privateers::kSend); // closes, nothing changes
     runPrivateersDialog(ctx);
     EXPECT_EQ(state.privateerShips, 0);
     EXPECT_EQ(state.ships, 2);
 
     state.soldiers = 400;
-    ui.type(kField, "-1").click(1110);
+    ui.type(kField, "-1").click(ids::privateers::kSend);
     runPrivateersDialog(ctx);
-    ui.type(kField, "abc").click(1110);
+    ui.type(kField, "abc").click(ids::privateers::kSend);
     runPrivateersDialog(ctx);
-    ui.click('1').click(1111);
+    ui.click(ids::keypad::kDigit1).click(ids::privateers::kBack);
     runPrivateersDialog(ctx);
-    ui.click('1').close();
+    ui.click(ids::keypad::kDigit1).close();
     runPrivateersDialog(ctx);
-    ui.type(kField, "1").click(1110);
+    ui.type(kField, "1").click(ids::privateers::kSend);
     runPrivateersDialog(ctx);
     EXPECT_EQ(state.privateerShips, 2);
     EXPECT_EQ(state.ships, 0);

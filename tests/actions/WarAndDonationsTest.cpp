@@ -1,16 +1,16 @@
 #include "ActionFixture.h"
 #include "actions/Launchers.h"
+#include "resources/DonationIds.h"
+#include "resources/WarIds.h"
 
 namespace marvola {
 namespace {
 
+using namespace ids;
+using namespace ids::war;
 using testing::ActionTest;
 
-constexpr int kField = 1107;
-constexpr int kHeadline = 800;
-constexpr int kSoldiersLabel = 700;
-constexpr int kRidersLabel = 701;
-constexpr int kGoToWar = 10;
+constexpr int kField = ids::keypad::kAmountField;
 constexpr const char* kPeaceRefusal = "In Rom herscht Frieden, deswegen können Sie auch keine "
                                       "Soldaten und Reiter in einen Krieg schicken.";
 
@@ -25,27 +25,27 @@ class GoingToWar : public ActionTest {
 };
 
 TEST_F(GoingToWar, TheLabelsCollectTheEntriesUntilTheTroopsLeave) {
-    ui.in("KRIEGFUEHREN")
+    ui.in(kName)
         .expect(kHeadline, "Rom führt Krieg gegen Kimbern, Teutonen und Jugurtha von Mauretanien.")
-        .expect(703, "Wieviele Soldaten ?")
-        .expectChecked(13, false)
+        .expect(kQuestion, "Wieviele Soldaten ?")
+        .expectChecked(kSoldiersRadio, false)
         .expect(kField, "")
         .type(kField, "150")
-        .click(15)
+        .click(kTakeEntry)
         .expect(kSoldiersLabel, "100")
         .expect(kField, "0")
         .type(kField, "99")
-        .click(15)
+        .click(kTakeEntry)
         .expect(kSoldiersLabel, "99")
-        .click(14)
-        .expect(703, "Wieviele Reiter?")
+        .click(kRidersRadio)
+        .expect(kQuestion, "Wieviele Reiter?")
         .type(kField, "-20")
-        .click(15)
+        .click(kTakeEntry)
         .expect(kRidersLabel, "20")
         .expect(kSoldiersLabel, "99")
-        .click('7')
-        .click(13)
-        .expect(703, "Wieviele Soldaten?")
+        .click(keypad::kDigit7)
+        .click(kSoldiersRadio)
+        .expect(kQuestion, "Wieviele Soldaten?")
         .expect(kField, "0")
         .expect(kRidersLabel, "20")
         .click(kGoToWar);
@@ -57,13 +57,13 @@ TEST_F(GoingToWar, TheLabelsCollectTheEntriesUntilTheTroopsLeave) {
 }
 
 TEST_F(GoingToWar, AllOkAndWarSendEveryone) {
-    ui.click(12)
+    ui.click(kAllTroops)
         .expect(kField, "100")
-        .click(15)
-        .click(14)
-        .click(12)
+        .click(kTakeEntry)
+        .click(kRidersRadio)
+        .click(kAllTroops)
         .expect(kField, "30")
-        .click(15)
+        .click(kTakeEntry)
         .click(kGoToWar);
     runWarDialog(ctx);
     EXPECT_EQ(state.soldiers, 0);
@@ -75,9 +75,9 @@ TEST_F(GoingToWar, AllOkAndWarSendEveryone) {
 TEST_F(GoingToWar, NobodyLeavesWithoutOkOrThroughBackOrClose) {
     ui.type(kField, "50").click(kGoToWar);
     runWarDialog(ctx);
-    ui.type(kField, "50").click(15).click(11);
+    ui.type(kField, "50").click(kTakeEntry).click(kBack);
     runWarDialog(ctx);
-    ui.type(kField, "50").click(15).close();
+    ui.type(kField, "50").click(kTakeEntry).close();
     runWarDialog(ctx);
     EXPECT_EQ(state.soldiers, 100);
     EXPECT_EQ(state.soldiersAtWar, 5);
@@ -87,11 +87,11 @@ TEST_F(GoingToWar, InPeaceOnlyTheHeadlineAnswers) {
     state.enemyName.reset();
     ui.expect(kHeadline, "In Rom herrscht Frieden")
         .type(kField, "40")
-        .click(15)
+        .click(kTakeEntry)
         .expect(kSoldiersLabel, "40")
         .click(kGoToWar)
         .expect(kHeadline, kPeaceRefusal)
-        .click(11);
+        .click(kBack);
     runWarDialog(ctx);
     EXPECT_EQ(state.soldiers, 100);
     EXPECT_EQ(state.soldiersAtWar, 5);
@@ -99,33 +99,33 @@ TEST_F(GoingToWar, InPeaceOnlyTheHeadlineAnswers) {
 
 TEST_F(GoingToWar, WithNobodyAtHomeTheLabelShowsZero) {
     state.soldiers = 0;
-    ui.type(kField, "10").click(15).expect(kSoldiersLabel, "0").click(kGoToWar);
+    ui.type(kField, "10").click(kTakeEntry).expect(kSoldiersLabel, "0").click(kGoToWar);
     runWarDialog(ctx);
     EXPECT_EQ(state.soldiersAtWar, 5);
 }
 
 TEST_F(GoingToWar, TheWarMenuLoopsAndRefreshesAfterEveryDialog) {
     state.money = 1000;
-    ui.in("KRIEG")
-        .click(701)
-        .in("SOLDATENKAUF")
+    ui.in(war_menu::kName)
+        .click(war_menu::kSoldiers)
+        .in(soldiers_deal::kName)
         .type(kField, "4")
-        .click(1101)
+        .click(deal::kBuy)
         .close()
-        .in("KRIEG")
-        .click(702)
-        .in("REITERKAUF")
-        .click(1102)
-        .click(703)
-        .in("KRIEGFUEHREN")
-        .click(11)
+        .in(war_menu::kName)
+        .click(war_menu::kRiders)
+        .in(riders_deal::kName)
+        .click(keypad::kBack)
+        .click(war_menu::kGoToWar)
+        .in(kName)
+        .click(kBack)
         .close(); // the menu closed through the window system ends it
     runWarMenu(ctx);
     EXPECT_EQ(state.soldiers, 104);
     EXPECT_EQ(state.money, 0);
     EXPECT_EQ(refreshes, 4);
 
-    ui.click(704);
+    ui.click(war_menu::kBack);
     runWarMenu(ctx);
     EXPECT_EQ(refreshes, 5);
 }
@@ -137,19 +137,19 @@ class Giving : public ActionTest {
 
 TEST_F(Giving, GiftsLeaveTheMoneyForTheirRecipient) {
     state.buildingDonations = 7;
-    ui.in("ABGABEN")
+    ui.in(donations::kName)
         .expect(kField, "")
-        .click(105)
+        .click(donations::kNobilityRadio)
         .type(kField, "2000")
-        .click(1101)
+        .click(donations::kDonate)
         .expect(kField, "0")
         .type(kField, "4000") // more than is left: refused without a word
-        .click(1101)
+        .click(donations::kDonate)
         .expect(kField, "0")
-        .click(104)
-        .click('5')
-        .click('0')
-        .click(1101)
+        .click(donations::kBuildingsRadio)
+        .click(keypad::kDigit5)
+        .click(keypad::kDigit0)
+        .click(donations::kDonate)
         .close();
     runDonations(ctx);
     EXPECT_EQ(state.money, 2950);
@@ -160,26 +160,43 @@ TEST_F(Giving, GiftsLeaveTheMoneyForTheirRecipient) {
 }
 
 TEST_F(Giving, NothingWithoutRecipientOrForANonPositiveGift) {
-    ui.type(kField, "100").click(1101).click(103).type(kField, "-100").click(1101).click(1102);
+    ui.type(kField, "100")
+        .click(donations::kDonate)
+        .click(donations::kClientsRadio)
+        .type(kField, "-100")
+        .click(donations::kDonate)
+        .click(keypad::kBack);
     runDonations(ctx);
     EXPECT_EQ(state.money, 5000);
     EXPECT_EQ(state.clientDonations, 0);
 }
 
 TEST_F(Giving, AllTheMoneyAsFarAsNineCharactersReach) {
-    ui.click(103).click(10).expect(kField, "5000").click(1101).click(1102);
+    ui.click(donations::kClientsRadio)
+        .click(keypad::kAll)
+        .expect(kField, "5000")
+        .click(donations::kDonate)
+        .click(keypad::kBack);
     runDonations(ctx);
     EXPECT_EQ(state.money, 0);
     EXPECT_EQ(state.clientDonations, 5000);
 
     state.money = 1234567890;
-    ui.click(103).click(10).expect(kField, "1234567890").click(1101).click(1102);
+    ui.click(donations::kClientsRadio)
+        .click(keypad::kAll)
+        .expect(kField, "1234567890")
+        .click(donations::kDonate)
+        .click(keypad::kBack);
     runDonations(ctx);
     EXPECT_EQ(state.money, 1234567890 - 123456789);
     EXPECT_EQ(state.clientDonations, 5000 + 123456789);
 
     state.money = -10;
-    ui.click(103).click(10).expect(kField, "-10").click(1101).click(1102);
+    ui.click(donations::kClientsRadio)
+        .click(keypad::kAll)
+        .expect(kField, "-10")
+        .click(donations::kDonate)
+        .click(keypad::kBack);
     runDonations(ctx);
     EXPECT_EQ(state.money, -10);
 }

@@ -5,6 +5,8 @@
 //
 // MARVOLA_SOAK_YEARS sets the number of years (10000 unless set; the
 // sanitizer pass uses fewer), MARVOLA_SOAK_SEED the seed of the random player.
+#include "resources/KeypadIds.h"
+#include "resources/MainWindowIds.h"
 #include "shell/script/ScriptDriver.h"
 #include "sim/Career.h"
 #include "sim/Random.h"
@@ -22,6 +24,7 @@
 namespace marvola::faults {
 namespace {
 
+using namespace ids;
 using nlohmann::json;
 
 long fromEnvironment(const char* name, long fallback) {
@@ -80,7 +83,7 @@ class RandomPlayer {
             return "click 0";
         if (w == "INPUT")
             return textOf(100).empty() ? "type 100 Soak" : "click 1";
-        if (w == "MARVOLA")
+        if (w == main_window::kName)
             return inMainWindow();
         if (w == "MESSAGEBOX")
             return "click 2";
@@ -98,15 +101,17 @@ class RandomPlayer {
     std::string leave() const {
         for (const auto& c : window_["controls"])
             if (c["kind"] == "button" && c["text"] == "Zurück" && c.value("enabled", true))
-                return "click " + std::to_string(c["id"].get<int>());
+                return click(c["id"].get<int>());
         return "close";
     }
+
+    static std::string click(int id) { return "click " + std::to_string(id); }
 
     std::string inMainWindow() {
         inDialog_ = false;
         if (!started_) {
             started_ = true;
-            return "click 101";
+            return click(main_menu::kNew);
         }
         if (yearEnding_) {
             yearEnding_ = false;
@@ -120,17 +125,19 @@ class RandomPlayer {
             --visitsLeft_;
             inDialog_ = true;
             clicksLeft_ = pick(1, 14);
-            return "click " + std::to_string(400 + pick(1, 3));
+            constexpr int kActions[] = {main_window::kTrade, main_window::kWar,
+                                        main_window::kDonations};
+            return click(kActions[pick(0, 2)]);
         }
         yearEnding_ = true;
         visitsLeft_ = pick(0, 3);
-        return "click 999";
+        return click(main_window::kEndOfYear);
     }
 
     std::string firstEnabledButton() const {
         for (const auto& c : window_["controls"])
             if (c["kind"] == "button" && c.value("enabled", true))
-                return "click " + std::to_string(c["id"].get<int>());
+                return click(c["id"].get<int>());
         return "close";
     }
 
@@ -142,10 +149,10 @@ class RandomPlayer {
             const std::string kind = c["kind"];
             const int id = c["id"];
             if (kind == "button" || kind == "radio")
-                choices.push_back("click " + std::to_string(id));
-            else if (kind == "edit" && id == 1107)
+                choices.push_back(click(id));
+            else if (kind == "edit" && id == keypad::kAmountField)
                 for (int i = 0; i < 4; ++i) // typing is as likely as a few clicks
-                    choices.push_back("type 1107 " + randomAmount());
+                    choices.push_back("type " + std::to_string(id) + " " + randomAmount());
         }
         if (choices.empty())
             return "close";

@@ -1,6 +1,13 @@
 #include "shell/game/MainWindow.h"
+#include "OpenedDialogs.h"
+#include "resources/MainWindowIds.h"
+#include "resources/TradeIds.h"
+#include "shell/platform/PictureWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace marvola {
 namespace {
@@ -24,6 +31,25 @@ TEST(MainWindow, TitleAndNameAreCutToTheRoomOfTheWindow) {
         s.playerName = c.name;
         EXPECT_EQ(titleAndName(s), c.shown) << c.title << c.name;
     }
+}
+
+// The trade ships dialog, reached from the main window, has the map picture
+// behind its "Karte" command.
+TEST(MainWindow, TheTradeShipsMapIsTheMapPicture) {
+    using namespace ids;
+    testing::OpenedDialogs services;
+    services.press(trade_menu::kName, trade_menu::kShips)
+        .press(ships_menu::kName, ships_menu::kTradeShips)
+        .press(trade_ships::kName, trade_ships::kMap)
+        .press(ships_menu::kName, ships_menu::kBack);
+    testing::FixedClock clock;
+    Random random(clock);
+    MainWindow mainWindow(services, random);
+    ui::DialogWindow window(*resources::findTemplate(main_window::kName), mainWindow);
+    window.open();
+    window.click(main_window::kTrade);
+    EXPECT_TRUE(services.pressed());
+    EXPECT_EQ(services.pictures, std::vector<std::string>{std::string(kMapPicture.name)});
 }
 
 } // namespace

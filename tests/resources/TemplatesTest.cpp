@@ -1,4 +1,9 @@
 #include "resources/Templates.h"
+#include "resources/DonationIds.h"
+#include "resources/MainWindowIds.h"
+#include "resources/TradeIds.h"
+#include "resources/WarIds.h"
+#include "resources/YearEndIds.h"
 #include "ui/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -65,11 +70,36 @@ TEST(Templates, EveryTemplateIsDrawable) {
     }
 }
 
+// Every name a dialog object can be given is a template, and every template
+// has its name among them.
+TEST(Templates, EveryTemplateNameConstantNamesATemplate) {
+    const std::string_view names[] = {
+        ids::main_window::kName, ids::intro::kName,      ids::about::kName,
+        ids::game_info::kName,   ids::event::kName,      ids::harvest::kName,
+        ids::campaign::kName,    ids::promotion::kName,  ids::rank_info::kName,
+        ids::marriage::kName,    ids::chronicle::kName,  ids::trade_menu::kName,
+        ids::ships_menu::kName,  ids::goods_sale::kName, ids::slaves_deal::kName,
+        ids::land_deal::kName,   ids::ships_deal::kName, ids::trade_ships::kName,
+        ids::privateers::kName,  ids::war_menu::kName,   ids::soldiers_deal::kName,
+        ids::riders_deal::kName, ids::war::kName,        ids::donations::kName,
+    };
+    std::set<std::string_view> named;
+    for (const auto name : names) {
+        const auto* t = findTemplate(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->name, name);
+        named.insert(name);
+    }
+    for (const auto* t : allTemplates())
+        EXPECT_TRUE(named.count(t->name)) << t->name << " has no name constant";
+}
+
 TEST(Templates, MainWindowCarriesTheMenu) {
-    const auto* main = findTemplate("MARVOLA");
+    const auto* main = findTemplate(ids::main_window::kName);
     ASSERT_NE(main, nullptr);
     ASSERT_EQ(main->menu, &mainMenu());
     ASSERT_EQ(mainMenu().popups.size(), 2u);
+    EXPECT_EQ(mainMenu().name, ids::main_menu::kName);
     EXPECT_EQ(mainMenu().popups[0].text, "&Spiel");
     EXPECT_TRUE(mainMenu().popups[1].rightAligned);
     EXPECT_EQ(findTemplate("NOSUCH"), nullptr);

@@ -1,4 +1,5 @@
 #include "ScriptRun.h"
+#include "resources/MainWindowIds.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_F(SaveLoad, SavedGameLoadsBackAndEndAsksNothingAfterASave) {
     EXPECT_EQ(state["money"], 4000);
     EXPECT_EQ(state["land"], 100);
     EXPECT_EQ(state["gameDirty"], true); // the refresh after loading
-    EXPECT_EQ(textOf(loaded.snapshots().back(), 600), " Römer Gaius");
+    EXPECT_EQ(textOf(loaded.snapshots().back(), ids::main_window::kTitleAndName), " Römer Gaius");
 }
 
 TEST_F(SaveLoad, ACancelledOrFailedSaveLeavesTheGameUnsaved) {

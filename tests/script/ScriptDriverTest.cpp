@@ -1,10 +1,13 @@
 #include "ScriptRun.h"
+#include "resources/MainWindowIds.h"
+#include "resources/YearEndIds.h"
 
 #include <gtest/gtest.h>
 
 namespace marvola::testing {
 namespace {
 
+using namespace ids;
 using nlohmann::json;
 
 TEST(ScriptDriver, ProgramStartsAtTheMainWindowWithItsTemplateTexts) {
@@ -12,14 +15,15 @@ TEST(ScriptDriver, ProgramStartsAtTheMainWindowWithItsTemplateTexts) {
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 1u); // end of input: no exit line
     const json& main = run.lines[0];
-    EXPECT_EQ(main["window"], "MARVOLA");
+    EXPECT_EQ(main["window"], main_window::kName);
     EXPECT_EQ(main["caption"], " --== Marvola ==-- ");
-    EXPECT_EQ(main["stack"], json::array({"MARVOLA"}));
-    EXPECT_EQ(textOf(main, 600), "Neues Spiel starten oder Spielstand laden !");
-    EXPECT_EQ(textOf(main, 601), " ");
-    EXPECT_EQ(textOf(main, 602), "0");
-    EXPECT_EQ(textOf(main, 102), "&Ende");
-    EXPECT_EQ(textOf(main, 3), "S&piel");
+    EXPECT_EQ(main["stack"], json::array({main_window::kName}));
+    EXPECT_EQ(textOf(main, main_window::kTitleAndName),
+              "Neues Spiel starten oder Spielstand laden !");
+    EXPECT_EQ(textOf(main, main_window::kYear), " ");
+    EXPECT_EQ(textOf(main, main_window::kMoney), "0");
+    EXPECT_EQ(textOf(main, main_menu::kQuit), "&Ende");
+    EXPECT_EQ(textOf(main, main_menu::kGameInfo), "S&piel");
 }
 
 TEST(ScriptDriver, TheTitlePictureComesFirstAndAClickClosesIt) {
@@ -30,7 +34,7 @@ TEST(ScriptDriver, TheTitlePictureComesFirstAndAClickClosesIt) {
     EXPECT_EQ(title["controls"], json::parse(R"([{"id":0,"kind":"picture","text":"589x438"}])"));
     EXPECT_EQ(title["stack"], json::array({"PICTURE"}));
     EXPECT_EQ(run.errors().size(), 2u);
-    EXPECT_EQ(run.snapshots().back()["window"], "MARVOLA");
+    EXPECT_EQ(run.snapshots().back()["window"], main_window::kName);
 }
 
 TEST(ScriptDriver, NewGameAsksForANameUntilOneIsGiven) {
@@ -44,11 +48,12 @@ TEST(ScriptDriver, NewGameAsksForANameUntilOneIsGiven) {
     EXPECT_EQ(s[2]["window"], "INPUT");          // Cancel with an empty name asks again
     EXPECT_EQ(s[3]["window"], "INPUT");          // and so does OK
     EXPECT_EQ(textOf(s[4], 100), "Gaius Iuliu"); // cut to eleven characters
-    EXPECT_EQ(s[5]["window"], "ANFANG");
-    EXPECT_EQ(textOf(s[5], 353), "Gaius Iuliu");
+    EXPECT_EQ(s[5]["window"], intro::kName);
+    EXPECT_EQ(textOf(s[5], intro::kPlayerName), "Gaius Iuliu");
     EXPECT_EQ(run.state()["playerName"], "Gaius Iuliu");
     EXPECT_EQ(run.state()["money"], 4000);
-    EXPECT_EQ(textOf(run.snapshots().back(), 600), " Römer Gaius Iuli"); // first ten
+    EXPECT_EQ(textOf(run.snapshots().back(), main_window::kTitleAndName),
+              " Römer Gaius Iuli"); // first ten
 }
 
 TEST(ScriptDriver, SecondNewGameOffersTheLastNameAndCancelKeepsIt) {
@@ -65,31 +70,32 @@ TEST(ScriptDriver, AWholeYearEndReadFromTheSnapshots) {
     ScriptRun run(newGame("Gaius") + std::vector<std::string>{"clock 100", "draw 9 0", "click 999",
                                                               "click 800", "click 309",
                                                               "click 1304", "state"});
-    const json event = run.window("BILANZ1");
-    EXPECT_EQ(event["window"], "BILANZ1");
-    EXPECT_EQ(event["caption"], "Bilanz");
-    EXPECT_EQ(event["stack"], json::array({"BILANZ1"})); // the main window is hidden
-    EXPECT_EQ(textOf(event, 801), "2000 Sesterzen Sondersteuer werden vom Senat gefordert.");
-    EXPECT_EQ(textOf(event, 802), "0.0000");
-    EXPECT_EQ(textOf(event, 803), "0.0000");
-    EXPECT_EQ(textOf(event, 804), "400");
-    const json harvest = run.window("BILANZ2");
-    EXPECT_EQ(harvest["window"], "BILANZ2");
-    EXPECT_EQ(harvest["caption"], "Ergebnis des Handelns");
-    EXPECT_EQ(textOf(harvest, 300), "0");
-    for (int id = 301; id <= 308; ++id)
-        EXPECT_EQ(textOf(harvest, id), "0") << id;
-    const json chronicle = run.window("BILANZ5");
-    EXPECT_EQ(chronicle["window"], "BILANZ5");
-    EXPECT_EQ(textOf(chronicle, 1300), "201 v.Chr ");
-    EXPECT_EQ(textOf(chronicle, 1301), "Rom führt Krieg gegen Karthago.");
-    EXPECT_EQ(textOf(chronicle, 1303), "");
-    EXPECT_EQ(run.window("BILANZ3"), nullptr); // nothing went to war
-    EXPECT_EQ(run.window("BILANZ4"), nullptr);
-    const json main = run.window("MARVOLA", 4); // start, new game, clock, draw, year
-    EXPECT_EQ(main["window"], "MARVOLA");
-    EXPECT_EQ(textOf(main, 601), "201 v.Chr ");
-    EXPECT_EQ(textOf(main, 602), "1600");
+    const json eventReport = run.window(event::kName);
+    EXPECT_EQ(eventReport["window"], event::kName);
+    EXPECT_EQ(eventReport["caption"], "Bilanz");
+    EXPECT_EQ(eventReport["stack"], json::array({event::kName})); // the main window is hidden
+    EXPECT_EQ(textOf(eventReport, event::kMessage),
+              "2000 Sesterzen Sondersteuer werden vom Senat gefordert.");
+    EXPECT_EQ(textOf(eventReport, event::kPopularityGain), "0.0000");
+    EXPECT_EQ(textOf(eventReport, event::kStandingGain), "0.0000");
+    EXPECT_EQ(textOf(eventReport, event::kTax), "400");
+    const json harvestReport = run.window(harvest::kName);
+    EXPECT_EQ(harvestReport["window"], harvest::kName);
+    EXPECT_EQ(harvestReport["caption"], "Ergebnis des Handelns");
+    EXPECT_EQ(textOf(harvestReport, harvest::kHarvest), "0");
+    for (int id = harvest::kDattelnCargo; id <= harvest::kSlaveLoss; ++id)
+        EXPECT_EQ(textOf(harvestReport, id), "0") << id;
+    const json chronicleReport = run.window(chronicle::kName);
+    EXPECT_EQ(chronicleReport["window"], chronicle::kName);
+    EXPECT_EQ(textOf(chronicleReport, chronicle::kYear), "201 v.Chr ");
+    EXPECT_EQ(textOf(chronicleReport, chronicle::kWarLine), "Rom führt Krieg gegen Karthago.");
+    EXPECT_EQ(textOf(chronicleReport, chronicle::kSecondText), "");
+    EXPECT_EQ(run.window(campaign::kName), nullptr); // nothing went to war
+    EXPECT_EQ(run.window(promotion::kName), nullptr);
+    const json main = run.window(main_window::kName, 4); // start, new game, clock, draw, year
+    EXPECT_EQ(main["window"], main_window::kName);
+    EXPECT_EQ(textOf(main, main_window::kYear), "201 v.Chr ");
+    EXPECT_EQ(textOf(main, main_window::kMoney), "1600");
     const json state = run.state();
     EXPECT_EQ(state["money"], 1600);
     EXPECT_EQ(state["year"], 201);
@@ -135,7 +141,7 @@ TEST(ScriptDriver, ADrawOfTheWrongKindIsReportedAndTheGeneratorAnswers) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("0.5"), std::string::npos);
     // The rest of the queue was dropped: the slave loss was the generator's.
-    EXPECT_EQ(run.window("BILANZ1")["window"], "BILANZ1");
+    EXPECT_EQ(run.window(event::kName)["window"], event::kName);
 }
 
 TEST(ScriptDriver, EndAsksWhileTheGameIsUnsaved) {
@@ -146,8 +152,8 @@ TEST(ScriptDriver, EndAsksWhileTheGameIsUnsaved) {
     EXPECT_EQ(s[5]["caption"], "Marvola");
     EXPECT_EQ(textOf(s[5], 0),
               "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!");
-    EXPECT_EQ(s[5]["stack"], json::array({"MARVOLA", "MESSAGEBOX"}));
-    EXPECT_EQ(s[6]["window"], "MARVOLA"); // Cancel: the game goes on
+    EXPECT_EQ(s[5]["stack"], json::array({main_window::kName, "MESSAGEBOX"}));
+    EXPECT_EQ(s[6]["window"], main_window::kName); // Cancel: the game goes on
     EXPECT_EQ(run.last(), json({{"exit", 0}}));
 }
 
@@ -160,17 +166,17 @@ TEST(ScriptDriver, ClosingTheMainWindowAsksOnlyWhileUnsaved) {
                     std::vector<std::string>{"close", "close", "close", "click 1"});
     const auto s = dirty.snapshots();
     EXPECT_EQ(s[5]["window"], "MESSAGEBOX");
-    EXPECT_EQ(s[6]["window"], "MARVOLA"); // closing the question box is Cancel
+    EXPECT_EQ(s[6]["window"], main_window::kName); // closing the question box is Cancel
     EXPECT_EQ(dirty.last(), json({{"exit", 0}}));
 }
 
 TEST(ScriptDriver, InformationDialogs) {
     ScriptRun run({"click 1", "click 1", "click 3", "close"});
     const auto s = run.snapshots();
-    EXPECT_EQ(s[1]["window"], "ABOUT");
+    EXPECT_EQ(s[1]["window"], about::kName);
     EXPECT_EQ(s[1]["caption"], "Info - Version 0.9");
-    EXPECT_EQ(s[2]["window"], "MARVOLA");
-    EXPECT_EQ(s[3]["window"], "SPIELER");
+    EXPECT_EQ(s[2]["window"], main_window::kName);
+    EXPECT_EQ(s[3]["window"], game_info::kName);
     EXPECT_EQ(s[3]["caption"], "Infos zum Spiel");
 }
 
@@ -179,6 +185,8 @@ TEST(ScriptDriver, InformationDialogs) {
 
 namespace marvola::testing {
 namespace {
+
+using namespace ids;
 
 // Clicks through one year end whatever reports it shows, by pressing the one
 // button each report has.
@@ -195,15 +203,16 @@ TEST(ScriptDriver, TheFirstWeddingFallsBetween174And170) {
     int weddings = 0;
     std::string yearAfterWedding;
     for (std::size_t i = 0; i < run.lines.size(); ++i)
-        if (run.lines[i].value("window", "") == "HEIRAT") {
+        if (run.lines[i].value("window", "") == marriage::kName) {
             ++weddings;
             EXPECT_EQ(run.lines[i]["caption"], "");
             for (std::size_t j = i; j < run.lines.size(); ++j)
-                if (run.lines[j].value("window", "") == "BILANZ5") {
-                    yearAfterWedding = textOf(run.lines[j], 1300);
+                if (run.lines[j].value("window", "") == chronicle::kName) {
+                    yearAfterWedding = textOf(run.lines[j], chronicle::kYear);
                     break;
                 }
-            while (i + 1 < run.lines.size() && run.lines[i + 1].value("window", "") == "HEIRAT")
+            while (i + 1 < run.lines.size() &&
+                   run.lines[i + 1].value("window", "") == marriage::kName)
                 ++i;
         }
     EXPECT_EQ(weddings, 1);

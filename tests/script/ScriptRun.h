@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marvola::testing {
@@ -48,7 +49,7 @@ struct ScriptRun {
         return v;
     }
     // The n-th snapshot (from 0) of the named window.
-    nlohmann::json window(const std::string& name, int n = 0) const {
+    nlohmann::json window(std::string_view name, int n = 0) const {
         for (const auto& l : lines)
             if (l.contains("window") && l["window"] == name && n-- == 0)
                 return l;

@@ -1,0 +1,52 @@
+#pragma once
+#include <string_view>
+
+// The main window, its menu and the dialogs it opens itself. Each namespace is
+// one template: its name and the ids of its controls.
+
+// The commands of the main window's menu.
+namespace marvola::ids::main_menu {
+inline constexpr std::string_view kName = "HAUPTMENU";
+inline constexpr int kNew = 101;
+inline constexpr int kQuit = 102;
+inline constexpr int kLoad = 103;
+inline constexpr int kSave = 104;
+inline constexpr int kAuthor = 1;
+inline constexpr int kGameInfo = 3;
+} // namespace marvola::ids::main_menu
+
+namespace marvola::ids::main_window {
+inline constexpr std::string_view kName = "MARVOLA";
+inline constexpr int kTitleAndName = 600;
+inline constexpr int kYear = 601;
+inline constexpr int kMoney = 602;
+inline constexpr int kLand = 603;
+inline constexpr int kSlaves = 604;
+inline constexpr int kShips = 605;
+inline constexpr int kSoldiers = 606;
+inline constexpr int kRiders = 607;
+inline constexpr int kTrade = 401;
+inline constexpr int kWar = 402;
+inline constexpr int kDonations = 403;
+inline constexpr int kEndOfYear = 999;
+} // namespace marvola::ids::main_window
+
+// The introduction page of a new game.
+namespace marvola::ids::intro {
+inline constexpr std::string_view kName = "ANFANG";
+inline constexpr int kStory = 350;
+inline constexpr int kStoryEnd = 351;
+inline constexpr int kContinue = 352;
+inline constexpr int kPlayerName = 353;
+inline constexpr int kWarLine = 354;
+} // namespace marvola::ids::intro
+
+namespace marvola::ids::about {
+inline constexpr std::string_view kName = "ABOUT";
+inline constexpr int kOk = 1;
+} // namespace marvola::ids::about
+
+namespace marvola::ids::game_info {
+inline constexpr std::string_view kName = "SPIELER";
+inline constexpr int kOk = 1;
+} // namespace marvola::ids::game_info
