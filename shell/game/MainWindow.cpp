@@ -133,9 +133,13 @@ void MainWindow::closeRequested(ui::DialogView& view) {
     endProgram(view);
 }
 
+// The focus leaves "Ende der Runde" once the year is over: an Enter too many,
+// meant for the last report, must not end the next year as well.
 void MainWindow::endOfYear() {
     YearEndReports reports(services_, [this] { refreshMainWindow(); });
     YearTurn(state_, random_, reports).run();
+    if (view_ != nullptr)
+        view_->setFocus(main_window::kTrade);
 }
 
 void MainWindow::act(void (*launcher)(ActionContext&)) {

@@ -3,6 +3,7 @@
 #include "resources/MainWindowIds.h"
 #include "resources/TradeIds.h"
 #include "shell/platform/PictureWindow.h"
+#include "ui/NullServices.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,23 @@ TEST(MainWindow, TheTradeShipsMapIsTheMapPicture) {
     window.click(main_window::kTrade);
     EXPECT_TRUE(services.pressed());
     EXPECT_EQ(services.pictures, std::vector<std::string>{std::string(kMapPicture.name)});
+}
+
+// One Enter too many after the last report must open the trade menu, not end
+// another year.
+TEST(MainWindow, AfterTheYearEndTheFocusIsOnTrade) {
+    using namespace ids;
+    ui::NullServices services;
+    testing::FixedClock clock;
+    Random random(clock);
+    MainWindow mainWindow(services, random);
+    ui::DialogWindow window(*resources::findTemplate(main_window::kName), mainWindow);
+    window.open();
+    EXPECT_FALSE(window.takeFocusRequest());
+    window.click(main_window::kEndOfYear);
+    const auto focus = window.takeFocusRequest();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(window.controls()[static_cast<std::size_t>(*focus)].tpl->id, main_window::kTrade);
 }
 
 } // namespace
