@@ -1,7 +1,7 @@
 #pragma once
 #include "resources/Templates.h"
-#include "ui/DialogServices.h"
 #include "ui/DialogWindow.h"
+#include "ui/NullServices.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace marvola::testing {
 // Dialog services that open each dialog from its real template and play a
 // queue of the player's steps into it, so that the dialog objects run exactly as
 // in a front end. A dialog still open when the steps run out fails the test.
-class ScriptedServices final : public ui::DialogServices {
+class ScriptedServices final : public ui::NullServices {
   public:
     using Check = std::function<void(const ui::DialogWindow&)>;
 
@@ -87,15 +87,6 @@ class ScriptedServices final : public ui::DialogServices {
     }
 
     bool done() const { return steps_.empty(); }
-
-    int question(std::string_view, std::string_view) override { return ui::kCancel; }
-    void error(std::string_view, std::string_view) override {}
-    int textInput(std::string_view, std::string_view, std::string&, int) override {
-        return ui::kCancel;
-    }
-    int fileChoice(ui::FileMode, std::string_view, std::string&) override { return ui::kCancel; }
-    void setMainWindowVisible(bool) override {}
-    void showPicture(const ui::PictureView&) override {}
 
     std::vector<std::string> opened;
 
