@@ -69,7 +69,11 @@ void MainWindow::refreshMainWindow() {
     state_.gameDirty = true;
 }
 
+// "&Neu" and "&Laden" would throw an unsaved game away as "&Ende" does, so
+// they ask its question first; Abbrechen leaves everything as it was.
 void MainWindow::newGame() {
+    if (!mayDropGame())
+        return;
     // A name the saved game's code page cannot hold would not survive a save.
     for (;;) {
         services_.textInput("Marvola - Namenseingabe", "Wie wollen sie heißen?", nameBuffer_,
@@ -87,6 +91,8 @@ void MainWindow::newGame() {
 }
 
 void MainWindow::loadGame() {
+    if (!mayDropGame())
+        return;
     std::string path = "*.sav";
     if (services_.fileChoice(ui::FileMode::Open, kFileCaption, path) == ui::kOk) {
         switch (persist::loadGame(state_, path)) {
@@ -115,16 +121,18 @@ void MainWindow::saveGame() {
         services_.error(persist::kSaveFailedMessage, kFileCaption);
 }
 
+bool MainWindow::mayDropGame() {
+    if (!state_.gameDirty)
+        return true;
+    const int answer = services_.question(
+        "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!", "Marvola");
+    services_.beep();
+    return answer != ui::kCancel;
+}
+
 void MainWindow::endProgram(ui::DialogView& view) {
-    if (state_.gameDirty) {
-        const int answer = services_.question(
-            "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!",
-            "Marvola");
-        services_.beep();
-        if (answer == ui::kCancel)
-            return;
-    }
-    view.end(main_menu::kQuit);
+    if (mayDropGame())
+        view.end(main_menu::kQuit);
 }
 
 // Unlike a plain close, which would end at once, closing the window asks the

@@ -29,6 +29,8 @@ class MainWindow final : public ui::Dialog {
     void loadGame();
     void saveGame();
     void endProgram(ui::DialogView& view);
+    // Asks the "&Ende" question while the game is unsaved; false for Abbrechen.
+    bool mayDropGame();
     void endOfYear();
     void showInfo(std::string_view templateName, int okId);
     // Runs one of the action launchers on the game.

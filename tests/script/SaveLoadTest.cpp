@@ -60,10 +60,11 @@ TEST_F(SaveLoad, ACancelledOrFailedSaveLeavesTheGameUnsaved) {
 
 TEST_F(SaveLoad, ADamagedOrMissingFileChangesNothing) {
     std::ofstream(path("bad.sav"), std::ios::binary) << "0\r\n4000\r\nviel\r\n";
-    ScriptRun run(newGame("Gaius") +
-                  std::vector<std::string>{"click 103", "type 100 " + path("bad.sav"), "click 1",
-                                           "click 1", "click 103", "type 100 " + path("none"),
-                                           "click 1", "click 1", "state"});
+    ScriptRun run(newGame("Gaius") + std::vector<std::string>{"click 103", "click 1",
+                                                              "type 100 " + path("bad.sav"),
+                                                              "click 1", "click 1", "click 103",
+                                                              "click 1", "type 100 " + path("none"),
+                                                              "click 1", "click 1", "state"});
     EXPECT_EQ(textOf(run.window("ERRORBOX", 0), 0), "Die Datei ist kein gültiger Spielstand.");
     EXPECT_EQ(textOf(run.window("ERRORBOX", 1), 0), "Die Datei kann nicht geöffnet werden.");
     EXPECT_EQ(run.state()["playerName"], "Gaius");

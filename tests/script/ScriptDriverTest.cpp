@@ -56,12 +56,31 @@ TEST(ScriptDriver, NewGameAsksForANameUntilOneIsGiven) {
               " Römer Gaius Iuli"); // first ten
 }
 
+// The game of the first "&Neu" is unsaved, so the second asks first.
 TEST(ScriptDriver, SecondNewGameOffersTheLastNameAndCancelKeepsIt) {
-    ScriptRun run(newGame("Marcus") +
-                  std::vector<std::string>{"click 101", "click 2", "click 352", "state"});
+    ScriptRun run(newGame("Marcus") + std::vector<std::string>{"click 101", "click 1", "click 2",
+                                                               "click 352", "state"});
     const auto s = run.snapshots();
-    EXPECT_EQ(textOf(s[5], 100), "Marcus");
+    EXPECT_EQ(s[5]["window"], "MESSAGEBOX");
+    EXPECT_EQ(textOf(s[6], 100), "Marcus");
     EXPECT_EQ(run.state()["playerName"], "Marcus");
+}
+
+// "&Neu" and "&Laden" over an unsaved game ask the "&Ende" question; its
+// Abbrechen leaves the game as it was.
+TEST(ScriptDriver, NewAndLoadOverAnUnsavedGameAskFirst) {
+    for (const std::string command : {"click 101", "click 103"}) {
+        ScriptRun run(newGame("Marcus") + std::vector<std::string>{"click 403", "type 1107 100",
+                                                                   "click 1101", "click 1102",
+                                                                   command, "click 2", "state"});
+        const json question = run.window("MESSAGEBOX");
+        EXPECT_EQ(question["caption"], "Marvola") << command;
+        EXPECT_EQ(textOf(question, 0),
+                  "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!");
+        EXPECT_EQ(run.snapshots().back()["window"], "MARVOLA") << command;
+        EXPECT_EQ(run.state()["playerName"], "Marcus") << command;
+        EXPECT_EQ(run.state()["gameDirty"], true) << command;
+    }
 }
 
 TEST(ScriptDriver, AWholeYearEndReadFromTheSnapshots) {
