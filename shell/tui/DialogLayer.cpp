@@ -1,11 +1,12 @@
 #include "shell/tui/DialogLayer.h"
 
-#include "shell/tui/FocusRing.h"
+#include "ui/KeyboardRule.h"
 
 #include <algorithm>
 
 namespace marvola::tui {
 
+namespace kb = ui::keyboard;
 using ui::ControlKind;
 
 DialogLayer::DialogLayer(ui::DialogWindow& window)
@@ -22,30 +23,37 @@ DialogLayer::~DialogLayer() {
     detach();
 }
 
-void DialogLayer::bindWidget(int id, Widget* widget) {
+void DialogLayer::bindWidget(const ui::ControlTemplate* control, Widget* widget) {
     const auto& controls = window_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].tpl->id == id)
+        if (controls[i].tpl == control)
             widgets_[i] = widget;
 }
 
-void DialogLayer::setEditCapacity(int id, int capacity) {
-    for (auto& [index, line] : edits_)
-        if (window_.controls()[index].tpl->id == id)
-            line = EditLine(capacity);
+bool DialogLayer::isWidget(int index) const {
+    return index >= 0 && widgets_.count(static_cast<std::size_t>(index)) != 0;
+}
+
+bool DialogLayer::isEdit(int index) const {
+    return index >= 0 && edits_.count(static_cast<std::size_t>(index)) != 0;
 }
 
 void DialogLayer::start() {
-    for (auto& [index, line] : edits_)
-        line.set(window_.controls()[index].text);
-    focus_ = initialFocus(window_.controls());
-    if (focus_ == kNoFocus && !widgets_.empty())
-        focus_ = static_cast<int>(widgets_.begin()->first);
-    selectFocusedEdit();
+    refreshEdits();
+    int first = kb::initialFocus(window_);
+    if (first == kb::kNone && !widgets_.empty())
+        first = static_cast<int>(widgets_.begin()->first);
+    // A dialog that moves the focus while it sets itself up has the last word.
+    focusOn(window_.takeFocusRequest().value_or(first));
 }
 
-void DialogLayer::selectFocusedEdit() {
-    if (auto it = edits_.find(static_cast<std::size_t>(focus_)); focus_ >= 0 && it != edits_.end())
+void DialogLayer::focusOn(int index) {
+    if (index < 0 || index >= static_cast<int>(window_.controls().size()))
+        return;
+    focus_ = index;
+    // A field that gets the focus has its text selected, so that typing
+    // replaces it.
+    if (auto it = edits_.find(static_cast<std::size_t>(index)); it != edits_.end())
         it->second.selectAll();
 }
 
@@ -100,16 +108,20 @@ Cell DialogLayer::draw() {
     return {top_ + cursor.row, left_ + cursor.col};
 }
 
-void DialogLayer::sync() {
+void DialogLayer::refreshEdits() {
     for (auto& [index, line] : edits_)
         if (line.text() != window_.controls()[index].text)
             line.set(window_.controls()[index].text);
-    const auto& controls = window_.controls();
-    const bool keep = focus_ >= 0 && focus_ < static_cast<int>(controls.size()) &&
-                      (focusable(controls[static_cast<std::size_t>(focus_)]) ||
-                       widgets_.count(static_cast<std::size_t>(focus_)) != 0);
+}
+
+void DialogLayer::sync() {
+    refreshEdits();
+    if (const auto request = window_.takeFocusRequest())
+        focusOn(*request);
+    const bool keep = focus_ >= 0 && focus_ < static_cast<int>(window_.controls().size()) &&
+                      (kb::takesFocus(control(focus_)) || isWidget(focus_));
     if (!keep)
-        focus_ = nextFocus(controls, focus_, 1);
+        focusOn(nextStop(1));
 }
 
 void DialogLayer::press(int index) {
@@ -119,23 +131,68 @@ void DialogLayer::press(int index) {
     if (!c.enabled || c.tpl->id == ui::kNoId)
         return;
     focus_ = index;
+    for (auto& [at, widget] : widgets_)
+        if (!widget->allowPress(c.tpl->id, window_))
+            return;
     window_.click(c.tpl->id);
 }
 
-void DialogLayer::moveFocus(int step) {
-    // The widgets take the focus in their template place too.
-    const auto& controls = window_.controls();
-    const int n = static_cast<int>(controls.size());
-    int i = focus_ < 0 ? (step > 0 ? -1 : n) : focus_;
-    for (int tries = 0; tries < n; ++tries) {
-        i = ((i + step) % n + n) % n;
-        if (focusable(controls[static_cast<std::size_t>(i)]) ||
-            widgets_.count(static_cast<std::size_t>(i)) != 0) {
-            focus_ = i;
-            selectFocusedEdit();
-            return;
-        }
+std::vector<int> DialogLayer::tabStops() const {
+    auto order = kb::tabOrder(window_);
+    for (const auto& [index, widget] : widgets_) {
+        const int i = static_cast<int>(index);
+        order.insert(std::find_if(order.begin(), order.end(), [i](int stop) { return stop > i; }),
+                     i);
     }
+    return order;
+}
+
+int DialogLayer::nextStop(int step) const {
+    if (widgets_.empty())
+        return kb::nextStop(window_, focus_, step);
+    // The rule does not know the terminal's own widgets; they stand in their
+    // template places between its stops.
+    const auto order = tabStops();
+    const int n = static_cast<int>(order.size());
+    const auto at = [&](int pos) { return order[static_cast<std::size_t>((pos % n + n) % n)]; };
+    const auto where = [&](int index) {
+        const auto it = std::find(order.begin(), order.end(), index);
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
+    if (isWidget(focus_))
+        return at(where(focus_) + step);
+    const int ruled = kb::nextStop(window_, focus_, step);
+    const int pos = where(ruled);
+    if (pos < 0)
+        return ruled;
+    int target = ruled;
+    for (int i = 1; i < n && isWidget(at(pos - i * step)); ++i)
+        target = at(pos - i * step);
+    return target;
+}
+
+void DialogLayer::arrow(const Input& in) {
+    const int step = in.key == Key::Down || in.key == Key::Right ? 1 : -1;
+    if (isWidget(focus_)) {
+        focusOn(nextStop(step));
+        return;
+    }
+    const kb::Arrow a = in.key == Key::Up     ? kb::Arrow::Up
+                        : in.key == Key::Down ? kb::Arrow::Down
+                        : in.key == Key::Left ? kb::Arrow::Left
+                                              : kb::Arrow::Right;
+    int target = kb::arrowTarget(window_, focus_, a);
+    if (target == kb::kNone) {
+        if (isEdit(focus_))
+            editKey(in); // the cursor
+        return;
+    }
+    if (!kb::isKeypadKey(window_, focus_) && control(focus_).tpl->kind != ControlKind::Radio)
+        target = nextStop(step); // along the tab order, widgets included
+    if (kb::arrowPresses(window_, target))
+        press(target);
+    else
+        focusOn(target);
 }
 
 bool DialogLayer::editKey(const Input& in) {
@@ -171,34 +228,18 @@ bool DialogLayer::editKey(const Input& in) {
     }
     const int cursor = line.cursor();
     window_.type(control(focus_).tpl->id, line.text());
-    if (line.text() != control(focus_).text) { // a handler or the limit changed it
-        sync();
+    if (line.text() != control(focus_).text) { // the window cut it
+        refreshEdits();
         line.moveTo(cursor);
     }
     return true;
-}
-
-void DialogLayer::arrow(int step, bool horizontal) {
-    if (focus_ < 0) {
-        moveFocus(step);
-        return;
-    }
-    if (control(focus_).tpl->kind == ControlKind::Radio) {
-        const int next = radioNeighbour(window_.controls(), focus_, step);
-        if (next != focus_)
-            press(next);
-        return;
-    }
-    (void)horizontal;
-    moveFocus(step);
 }
 
 int DialogLayer::controlAt(int row, int col) const {
     const auto& controls = window_.controls();
     for (std::size_t i = controls.size(); i-- > 0;) {
         const auto& c = controls[i];
-        const bool widget = widgets_.count(i) != 0;
-        if (!focusable(c) && !widget)
+        if (!kb::takesFocus(c) && !isWidget(static_cast<int>(i)))
             continue;
         auto r = controlCells(*c.tpl, geometry_);
         if (c.tpl->kind == ControlKind::Edit)
@@ -206,7 +247,7 @@ int DialogLayer::controlAt(int row, int col) const {
         if (row >= r.row && row < r.row + r.rows && col >= r.col && col < r.col + r.cols)
             return static_cast<int>(i);
     }
-    return kNoFocus;
+    return kb::kNone;
 }
 
 void DialogLayer::onClick(const Input& in) {
@@ -220,13 +261,15 @@ void DialogLayer::onClick(const Input& in) {
         return;
     }
     const int index = controlAt(row, col);
-    if (index == kNoFocus)
+    if (index == kb::kNone)
         return;
     const auto i = static_cast<std::size_t>(index);
     if (auto w = widgets_.find(i); w != widgets_.end()) {
         focus_ = index;
-        w->second->click(row - controlCells(*control(index).tpl, geometry_).row - 1, window_);
-        sync();
+        const int id =
+            w->second->click(row - controlCells(*control(index).tpl, geometry_).row - 1, window_);
+        if (const auto* button = window_.find(id))
+            press(static_cast<int>(button - window_.controls().data()));
         return;
     }
     if (auto e = edits_.find(i); e != edits_.end()) {
@@ -245,76 +288,67 @@ void DialogLayer::runMenuCommand(int id) {
 }
 
 void DialogLayer::handle(const Input& in) {
+    dispatch(in);
+    sync();
+}
+
+void DialogLayer::dispatch(const Input& in) {
+    // Ctrl-C closes the window on top whatever it is: on the main window that
+    // is the way out, which asks first while the game is unsaved.
+    if (in.key == Key::CtrlC) {
+        if (menu_)
+            menu_->close();
+        window_.close();
+        return;
+    }
     if (menu_ && menu_->isOpen()) {
         runMenuCommand(menu_->handle(in, top_, left_, geometry_.cols));
         return;
     }
-    if (focus_ >= 0)
-        if (auto w = widgets_.find(static_cast<std::size_t>(focus_)); w != widgets_.end())
-            if (w->second->key(in, window_)) {
-                sync();
-                return;
-            }
-    const bool onEdit =
-        edits_.count(static_cast<std::size_t>(std::max(focus_, 0))) != 0 && focus_ >= 0;
+    if (isWidget(focus_) && widgets_.at(static_cast<std::size_t>(focus_))->key(in, window_))
+        return;
     switch (in.key) {
     case Key::F10:
         if (menu_)
             menu_->open(0);
         return;
-    case Key::Alt: {
+    case Key::Alt:
         if (menu_)
             if (const int p = menu_->popupForKey(in.text); p >= 0) {
                 menu_->open(p);
                 return;
             }
-        if (const int b = mnemonicButton(window_.controls(), in.text); b != kNoFocus)
-            press(b);
+        press(kb::mnemonicTarget(window_, in.text));
         return;
-    }
     case Key::Escape:
-        window_.close();
+        if (kb::escapeCloses(window_))
+            window_.close();
         return;
     case Key::Tab:
-        moveFocus(1);
+        focusOn(nextStop(1));
         return;
     case Key::BackTab:
-        moveFocus(-1);
+        focusOn(nextStop(-1));
         return;
     case Key::Enter:
-        if (!onEdit && focus_ >= 0 && isClickable(control(focus_).tpl->kind))
-            press(focus_);
-        else
-            press(defaultButton(window_.controls()));
+        press(kb::enterTarget(window_, focus_));
         return;
     case Key::Click:
         onClick(in);
         return;
+    case Key::Up:
+    case Key::Down:
+    case Key::Left:
+    case Key::Right:
+        arrow(in);
+        return;
     default:
         break;
     }
-    if (onEdit && editKey(in))
+    if (editKey(in))
         return;
-    switch (in.key) {
-    case Key::Char:
-        if (in.text == " " && focus_ >= 0 && isClickable(control(focus_).tpl->kind))
-            press(focus_);
-        return;
-    case Key::Up:
-        arrow(-1, false);
-        return;
-    case Key::Down:
-        arrow(1, false);
-        return;
-    case Key::Left:
-        arrow(-1, true);
-        return;
-    case Key::Right:
-        arrow(1, true);
-        return;
-    default:
-        return;
-    }
+    if (in.key == Key::Char && in.text == " ")
+        press(kb::spaceTarget(window_, focus_));
 }
 
 } // namespace marvola::tui

@@ -12,12 +12,14 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace marvola::tui {
 
 // One open dialog on the terminal: its window and panel, the focus, the edit
 // fields' cursors and the menu bar. It turns the player's input into clicks,
-// typing and closing of the dialog window.
+// typing and closing of the dialog window, as the keyboard rule of ui/ says.
+// Nothing but attach, detach, setHidden and draw touches the screen.
 class DialogLayer {
   public:
     explicit DialogLayer(ui::DialogWindow& window);
@@ -28,10 +30,9 @@ class DialogLayer {
     ui::DialogWindow& window() { return window_; }
     const DialogGeometry& geometry() const { return geometry_; }
 
-    // A control drawn and driven by the service window that opened the layer.
-    void bindWidget(int id, Widget* widget);
-    // How many characters the player may type into an edit field.
-    void setEditCapacity(int id, int capacity);
+    // A control of the template, added by the terminal, that the widget draws
+    // and drives.
+    void bindWidget(const ui::ControlTemplate* control, Widget* widget);
 
     // Call once the dialog's set-up hook has run.
     void start();
@@ -45,19 +46,28 @@ class DialogLayer {
     // Draws the dialog (and its open menu) and returns where the text cursor
     // belongs on the screen, {-1, -1} for none.
     Cell draw();
+    // One thing the player did; afterwards the edit fields and the focus show
+    // what the handlers left.
     void handle(const Input& in);
-    // Brings the edit fields and the focus up to date after handlers ran.
-    void sync();
+
+    // The index of the control that has the keyboard, or -1.
+    int focus() const { return focus_; }
 
   private:
     ui::ControlState& control(int index) {
         return window_.controls()[static_cast<std::size_t>(index)];
     }
+    bool isWidget(int index) const;
+    bool isEdit(int index) const;
+    void dispatch(const Input& in);
+    void refreshEdits();
+    void sync();
     void press(int index);
-    void moveFocus(int step);
-    void selectFocusedEdit();
+    void focusOn(int index);
+    std::vector<int> tabStops() const;
+    int nextStop(int step) const;
+    void arrow(const Input& in);
     bool editKey(const Input& in);
-    void arrow(int step, bool horizontal);
     void onClick(const Input& in);
     void runMenuCommand(int id);
     int controlAt(int row, int col) const;

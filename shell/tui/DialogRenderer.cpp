@@ -1,7 +1,6 @@
 #include "shell/tui/DialogRenderer.h"
 
 #include "shell/tui/Colors.h"
-#include "shell/tui/FocusRing.h"
 #include "shell/tui/Icons.h"
 #include "shell/tui/MenuBar.h"
 #include "ui/Utf8.h"
@@ -60,16 +59,21 @@ attr_t controlAttr(const ui::ControlState& c, bool focused) {
     return attrFor(focused ? Role::Focus : Role::Dialog);
 }
 
-void drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused,
-                bool mnemonic) {
-    const std::string label = buttonLabel(c.text);
-    const int col = r.col + std::max(0, (r.cols - length(label)) / 2);
+// The letter a "&" marks is underlined while the control can be pressed.
+void drawLabel(WINDOW* win, int row, int col, Mnemonic label, const ui::ControlState& c,
+               attr_t attr) {
+    if (!c.enabled)
+        label.hot = -1;
+    drawMnemonic(win, row, col, label, attr);
+}
+
+void drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused) {
+    const Mnemonic label = buttonLabel(c.text);
+    const int col = r.col + std::max(0, (r.cols - length(label.text)) / 2);
     attr_t a = controlAttr(c, focused);
     if (c.enabled && !focused && hasStyle(*c.tpl, ui::Default))
         a |= A_BOLD;
-    put(win, r.row, col, label, a);
-    if (mnemonic && c.enabled)
-        put(win, r.row, col + 2, firstChar(c.text), a | A_UNDERLINE);
+    drawLabel(win, r.row, col, label, c, a);
 }
 
 Cell drawEdit(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused,
@@ -134,10 +138,10 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
             frame(win, r, controlAttr(c, false));
             break;
         case ControlKind::Button:
-            drawButton(win, r, c, focused, hasMnemonic(controls, static_cast<int>(i)));
+            drawButton(win, r, c, focused);
             break;
         case ControlKind::Radio:
-            put(win, r.row, r.col, radioLabel(c.checked, c.text), controlAttr(c, focused));
+            drawLabel(win, r.row, r.col, radioLabel(c.checked, c.text), c, controlAttr(c, focused));
             break;
         case ControlKind::Edit:
             if (state.edits != nullptr) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/Template.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +11,7 @@ namespace marvola::tui {
 // umlauts move and delete as one.
 class EditLine {
   public:
-    explicit EditLine(int capacity = 255) : capacity_(capacity) {}
+    explicit EditLine(int capacity = ui::kDefaultEditCapacity) : capacity_(capacity) {}
 
     // Replaces the text (cut to the capacity); the cursor goes to its end.
     void set(std::string_view text);

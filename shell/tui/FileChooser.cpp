@@ -4,6 +4,7 @@
 #include "resources/CellGrid.h"
 #include "shell/tui/Colors.h"
 #include "shell/tui/DialogLayer.h"
+#include "shell/tui/ServiceLayout.h"
 #include "ui/Utf8.h"
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@ namespace marvola::tui {
 
 namespace fs = std::filesystem;
 namespace grid = resources::grid;
+namespace service = ui::service;
 
 namespace {
 
@@ -47,38 +49,33 @@ std::vector<std::string> matchingFiles(const std::string& directory, const std::
     return out;
 }
 
-FileChooser::FileChooser(ui::DialogServices& services, ui::FileMode mode, std::string_view caption,
+FileChooser::FileChooser(ui::DialogServices& services, ui::FileChoiceBox& box,
                          std::string_view path)
-    : Dialog("DATEIWAHL"), services_(services), mode_(mode), caption_(caption),
-      built_("DATEIWAHL", caption) {
+    : services_(services), box_(box) {
     const std::string given = trimmed(path);
-    if (hasWildcard(given)) {
+    if (hasWildcard(given))
         pattern_ = given;
-    } else if (!given.empty()) {
-        initialName_ = given;
-        if (const auto ext = fs::path(given).extension().string(); !ext.empty())
-            pattern_ = "*" + ext;
-    }
-    built_.add(grid::label(built_.keep("Dateiname:"), 2, 1, 11));
-    built_.add(grid::edit(kEdit, 13, 1, 41));
-    built_.add(grid::label(built_.keep("Dateien im aktuellen Verzeichnis:"), 2, 3, 40));
-    built_.add({ui::ControlKind::Frame, kList, "", grid::cells(2, 4, 52, 9)});
-    built_.add(grid::button(ui::kOk, "OK", 14, 14, 10, ui::Default));
-    built_.add(grid::button(ui::kCancel, "Abbrechen", 28, 14, 15));
-    built_.setSize(56, 16);
+    else if (const auto ext = fs::path(given).extension().string(); !ext.empty())
+        pattern_ = "*" + ext;
+    auto& controls = box.controls();
+    controls.push_back(grid::label(box.keep("Dateiname:"), 2, 1, 11));
+    // The list follows the field, so that Tab goes from the name to the files.
+    const auto edit = std::find_if(controls.begin(), controls.end(),
+                                   [](const auto& c) { return c.id == service::kEdit; });
+    const auto added = controls.insert(
+        edit + 1, {grid::label(box.keep("Dateien im aktuellen Verzeichnis:"), 2, 3, 40),
+                   {ui::ControlKind::Frame, ui::kNoId, "", grid::cells(2, 4, 52, 9)}});
+    list_ = &*(added + 1);
+    place(box, service::kEdit, grid::edit(service::kEdit, 13, 1, 41).rect);
+    place(box, ui::kOk, grid::button(ui::kOk, "", 14, 14, 10).rect);
+    place(box, ui::kCancel, grid::button(ui::kCancel, "", 28, 14, 15).rect);
+    setCells(box, 56, 16);
     rows_ = 7;
-    on(ui::kOk, [this](ui::DialogView& v) { accept(v); });
-    endsWith(ui::kCancel);
     rescan();
 }
 
 void FileChooser::bind(DialogLayer& layer) {
-    layer.bindWidget(kList, this);
-    layer.setEditCapacity(kEdit, 255);
-}
-
-void FileChooser::setUp(ui::DialogView& view) {
-    view.setText(kEdit, initialName_);
+    layer.bindWidget(list_, this);
 }
 
 void FileChooser::rescan() {
@@ -95,39 +92,47 @@ void FileChooser::select(int index, ui::DialogView& view) {
         first_ = selected_;
     if (selected_ >= first_ + rows_)
         first_ = selected_ - rows_ + 1;
-    view.setText(kEdit, files_[static_cast<std::size_t>(selected_)]);
+    view.setText(service::kEdit, files_[static_cast<std::size_t>(selected_)]);
 }
 
-void FileChooser::accept(ui::DialogView& view) {
-    std::string name = trimmed(view.text(kEdit, 255));
+bool FileChooser::allowPress(int id, ui::DialogWindow& dialog) {
+    if (id != ui::kOk || accept(dialog))
+        return true;
+    // Back to the name, to mend it.
+    dialog.setFocus(service::kEdit);
+    return false;
+}
+
+bool FileChooser::accept(ui::DialogWindow& dialog) {
+    std::string name = trimmed(dialog.text(service::kEdit, ui::kPathCapacity));
     if (name.empty()) {
         services_.beep();
-        return;
+        return false;
     }
     if (hasWildcard(name)) {
         pattern_ = name;
         rescan();
-        view.setText(kEdit, "");
-        return;
+        dialog.setText(service::kEdit, "");
+        return false;
     }
     name = persist::withSavExtension(name);
+    const std::string_view caption = box_.tpl().caption;
     std::error_code ec;
     const fs::path full = fs::absolute(fs::path(name), ec);
     if (ec) {
-        services_.error(fmt::format("Der Name \"{}\" ist kein gültiger Dateiname.", name),
-                        caption_);
-        return;
+        services_.error(fmt::format("Der Name \"{}\" ist kein gültiger Dateiname.", name), caption);
+        return false;
     }
     if (fs::is_directory(full, ec)) {
-        services_.error(fmt::format("\"{}\" ist ein Verzeichnis.", name), caption_);
-        return;
+        services_.error(fmt::format("\"{}\" ist ein Verzeichnis.", name), caption);
+        return false;
     }
-    if (mode_ == ui::FileMode::Open && !fs::exists(full, ec)) {
-        services_.error(fmt::format("Die Datei \"{}\" wurde nicht gefunden.", name), caption_);
-        return;
+    if (box_.mode() == ui::FileMode::Open && !fs::exists(full, ec)) {
+        services_.error(fmt::format("Die Datei \"{}\" wurde nicht gefunden.", name), caption);
+        return false;
     }
     result_ = full.lexically_normal().string();
-    view.end(ui::kOk);
+    return true;
 }
 
 void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
@@ -171,27 +176,24 @@ bool FileChooser::key(const Input& in, ui::DialogWindow& dialog) {
         select(last, dialog);
         return true;
     case Key::Enter:
-        if (selected_ < 0) {
-            if (files_.empty())
-                return false;
+        // Enter takes the first file when none is picked yet, then presses OK
+        // as anywhere else in the window.
+        if (selected_ < 0)
             select(0, dialog);
-        }
-        dialog.click(ui::kOk);
-        return true;
+        return false;
     default:
         return false;
     }
 }
 
-void FileChooser::click(int row, ui::DialogWindow& dialog) {
+int FileChooser::click(int row, ui::DialogWindow& dialog) {
     const int index = first_ + row;
     if (row < 0 || index >= static_cast<int>(files_.size()))
-        return;
-    if (index == selected_) {
-        dialog.click(ui::kOk);
-        return;
-    }
+        return ui::kNoId;
+    if (index == selected_)
+        return ui::kOk;
     select(index, dialog);
+    return ui::kNoId;
 }
 
 } // namespace marvola::tui

@@ -1,7 +1,7 @@
 #pragma once
-#include "shell/tui/ServiceDialogs.h"
 #include "shell/tui/Widget.h"
 #include "ui/DialogServices.h"
+#include "ui/ServiceWindows.h"
 
 #include <string>
 #include <vector>
@@ -13,36 +13,34 @@ class DialogLayer;
 // The files of a directory whose names match a pattern ("*.sav"), sorted.
 std::vector<std::string> matchingFiles(const std::string& directory, const std::string& pattern);
 
-// The file choice: a path field and the matching files of the current
-// directory, which the arrow keys and Enter (or the mouse) pick.
-class FileChooser final : public ui::Dialog, public Widget {
+// The terminal's side of the file choice: it lays out the window of ui/ and
+// adds the matching files of the current directory, which the arrow keys and
+// Enter (or the mouse) pick. OK goes through only with a name that can be
+// used: a pattern lists its files instead, a missing file or a directory is
+// told in an error box.
+class FileChooser final : public Widget {
   public:
-    static constexpr int kEdit = 10;
-    static constexpr int kList = 20;
-
-    FileChooser(ui::DialogServices& services, ui::FileMode mode, std::string_view caption,
-                std::string_view path);
-    const ui::DialogTemplate& tpl() const { return built_.tpl(); }
+    // path is what the window's field starts with: a pattern or a name.
+    FileChooser(ui::DialogServices& services, ui::FileChoiceBox& box, std::string_view path);
     void bind(DialogLayer& layer);
-    void setUp(ui::DialogView& view) override;
+    // The chosen file, absolute, with ".sav" added to a name without extension.
     const std::string& result() const { return result_; }
 
     // Widget
     void draw(WINDOW* win, const ui::CellRect& area, bool focused) override;
     bool key(const Input& in, ui::DialogWindow& dialog) override;
-    void click(int row, ui::DialogWindow& dialog) override;
+    int click(int row, ui::DialogWindow& dialog) override;
+    bool allowPress(int id, ui::DialogWindow& dialog) override;
 
   private:
-    void accept(ui::DialogView& view);
+    bool accept(ui::DialogWindow& dialog);
     void select(int index, ui::DialogView& view);
     void rescan();
 
     ui::DialogServices& services_;
-    ui::FileMode mode_;
-    std::string caption_;
-    BuiltTemplate built_;
+    ui::FileChoiceBox& box_;
+    const ui::ControlTemplate* list_ = nullptr;
     std::string pattern_ = "*.sav";
-    std::string initialName_;
     std::vector<std::string> files_;
     int selected_ = -1;
     int first_ = 0;

@@ -71,6 +71,8 @@ Input fromChar(wint_t ch) {
     case L'\r':
     case L'\n':
         return {Key::Enter};
+    case 3:
+        return {Key::CtrlC};
     case 8:
     case 127:
         return {Key::Backspace};

@@ -12,6 +12,7 @@ enum class Key {
     BackTab,
     Enter,
     Escape,
+    CtrlC, // closes the window on top, the main window too
     Backspace,
     Delete,
     Home,

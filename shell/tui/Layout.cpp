@@ -58,12 +58,22 @@ std::vector<TextLine> layoutText(const ui::ControlTemplate& c, std::string_view 
     return out;
 }
 
-std::string buttonLabel(std::string_view text) {
-    return "[ " + std::string(text) + " ]";
+namespace {
+Mnemonic framed(std::string_view before, std::string_view text, std::string_view after) {
+    Mnemonic m = parseMnemonic(text);
+    if (m.hot >= 0)
+        m.hot += length(before);
+    m.text = std::string(before) + m.text + std::string(after);
+    return m;
+}
+} // namespace
+
+Mnemonic buttonLabel(std::string_view text) {
+    return framed("[ ", text, " ]");
 }
 
-std::string radioLabel(bool checked, std::string_view text) {
-    return (checked ? "(•) " : "( ) ") + std::string(text);
+Mnemonic radioLabel(bool checked, std::string_view text) {
+    return framed(checked ? "(•) " : "( ) ", text, "");
 }
 
 int editWidth(const ui::ControlTemplate& c) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/Template.h"
 #include "ui/Mnemonic.h"
+#include "ui/Template.h"
 #include "ui/TextLayout.h"
 
 #include <string>
@@ -37,9 +37,6 @@ struct TextLine {
 // the rectangle has rows.
 std::vector<TextLine> layoutText(const ui::ControlTemplate& c, std::string_view text);
 
-std::string buttonLabel(std::string_view text);
-std::string radioLabel(bool checked, std::string_view text);
-
 // The visible width of an edit field: its rectangle, but room for at least ten
 // characters and the cursor.
 int editWidth(const ui::ControlTemplate& c);
@@ -48,6 +45,11 @@ using ui::firstChar;
 using ui::foldLetter;
 using ui::Mnemonic;
 using ui::parseMnemonic;
+
+// What a button or radio button shows, its "&" read: the marked letter's place
+// is in the label as shown.
+Mnemonic buttonLabel(std::string_view text);
+Mnemonic radioLabel(bool checked, std::string_view text);
 
 // Where each popup title sits in the menu bar of a window cols cells wide
 // (frame included): left-aligned titles from the left, right-aligned ones at

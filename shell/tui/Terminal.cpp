@@ -5,6 +5,8 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -29,6 +31,20 @@ std::string_view namedLocale() {
 }
 
 SCREEN* gScreen = nullptr;
+
+// Ctrl-C reaches the game as a key, which closes the window on top, instead of
+// ending the program with an unsaved game in it. Only the interrupt character
+// goes: Ctrl-Z still suspends and Ctrl-Backslash still quits. ncurses keeps
+// the mode as the program's own and gives the shell its character back at the
+// end.
+void takeInterruptKey() {
+    termios mode{};
+    if (tcgetattr(STDIN_FILENO, &mode) != 0)
+        return;
+    mode.c_cc[VINTR] = _POSIX_VDISABLE;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0)
+        def_prog_mode();
+}
 
 } // namespace
 
@@ -59,6 +75,7 @@ TerminalSession::TerminalSession() {
     nonl();
     keypad(stdscr, TRUE);
     set_escdelay(25);
+    takeInterruptKey();
     curs_set(0);
     initColors();
     enableMouse();

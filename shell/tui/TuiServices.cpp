@@ -1,10 +1,10 @@
 #include "shell/tui/TuiServices.h"
 
-#include "resources/Templates.h"
+#include "resources/OpenDialog.h"
 #include "shell/platform/BenchHooks.h"
 #include "shell/tui/Colors.h"
 #include "shell/tui/FileChooser.h"
-#include "shell/tui/ServiceDialogs.h"
+#include "shell/tui/ServiceLayout.h"
 #include "ui/Utf8.h"
 
 #include <fmt/format.h>
@@ -17,7 +17,7 @@ namespace {
 
 // The keys the window on top answers to.
 constexpr std::string_view kMenuHint =
-    " F10 Menü   Tab nächstes Feld   Enter auswählen   Esc schließen";
+    " F10 Menü   Tab nächstes Feld   Enter auswählen   Strg+C beenden";
 constexpr std::string_view kDialogHint = " Tab nächstes Feld   Enter auswählen   Esc schließen";
 
 void drawDesktop(std::string_view hint) {
@@ -112,13 +112,10 @@ void TuiServices::drawAll() {
     benchFirstFrameDrawn();
 }
 
-int TuiServices::run(const ui::DialogTemplate& tpl, ui::Dialog& dialog,
-                     const std::function<void(DialogLayer&)>& prepare) {
-    ui::DialogWindow window(tpl, dialog);
+void TuiServices::show(ui::DialogWindow& window, const std::function<void(DialogLayer&)>& bind) {
     DialogLayer layer(window);
-    if (prepare)
-        prepare(layer);
-    window.open();
+    if (bind)
+        bind(layer);
     layer.start();
     if (stack_.empty())
         layer.setHidden(!mainVisible_);
@@ -138,46 +135,48 @@ int TuiServices::run(const ui::DialogTemplate& tpl, ui::Dialog& dialog,
         if (tooSmall_)
             continue;
         layer.handle(in);
-        layer.sync();
     }
+}
+
+int TuiServices::runService(ui::ServiceWindow& box, const std::function<void(DialogLayer&)>& bind) {
+    ui::DialogWindow window(box.tpl(), box);
+    window.open();
+    if (!window.ended())
+        show(window, bind);
     return window.endCode();
 }
 
 int TuiServices::runModal(ui::Dialog& dialog) {
-    const ui::DialogTemplate* tpl = resources::findTemplate(dialog.templateName());
-    if (tpl == nullptr) {
-        error(fmt::format("Der Dialog \"{}\" ist nicht vorhanden.", dialog.templateName()),
-              "Marvola");
-        return ui::kClosedByWindow;
-    }
-    return run(*tpl, dialog);
+    return resources::runFromTemplate(*this, dialog,
+                                      [this](ui::DialogWindow& window) { show(window); });
 }
 
 int TuiServices::question(std::string_view text, std::string_view caption) {
-    MessageBox box(text, caption, true);
-    return run(box.tpl(), box);
+    ui::QuestionBox box(text, caption);
+    layOutQuestion(box);
+    return runService(box) == ui::kOk ? ui::kOk : ui::kCancel;
 }
 
 void TuiServices::error(std::string_view text, std::string_view caption) {
-    MessageBox box(text, caption, false);
-    run(box.tpl(), box);
+    ui::ErrorBox box(text, caption);
+    layOutError(box);
+    runService(box);
 }
 
 int TuiServices::textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
                            int maxChars) {
-    TextInputBox box(caption, prompt, buffer, maxChars);
-    const int code = run(box.tpl(), box, [&](DialogLayer& layer) {
-        layer.setEditCapacity(TextInputBox::kEdit, std::max(1, maxChars));
-    });
-    if (code == ui::kOk)
-        buffer = box.result();
-    return code == ui::kOk ? ui::kOk : ui::kCancel;
+    ui::TextInputBox box(caption, prompt, buffer, maxChars);
+    layOutTextInput(box);
+    if (runService(box) != ui::kOk)
+        return ui::kCancel;
+    buffer = box.result();
+    return ui::kOk;
 }
 
 int TuiServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
-    FileChooser chooser(*this, mode, caption, path);
-    const int code = run(chooser.tpl(), chooser, [&](DialogLayer& layer) { chooser.bind(layer); });
-    if (code != ui::kOk)
+    ui::FileChoiceBox box(mode, caption, path);
+    FileChooser chooser(*this, box, path);
+    if (runService(box, [&](DialogLayer& layer) { chooser.bind(layer); }) != ui::kOk)
         return ui::kCancel;
     path = chooser.result();
     return ui::kOk;
@@ -195,6 +194,7 @@ namespace {
 bool closesPicture(const Input& in, const PictureLayer& picture) {
     switch (in.key) {
     case Key::Escape:
+    case Key::CtrlC:
     case Key::Enter:
         return true;
     case Key::Char:

@@ -3,6 +3,7 @@
 #include "shell/tui/DialogLayer.h"
 #include "shell/tui/PictureLayer.h"
 #include "ui/DialogServices.h"
+#include "ui/ServiceWindows.h"
 
 #include <functional>
 #include <optional>
@@ -24,12 +25,12 @@ class TuiServices final : public ui::DialogServices {
     void showPicture(const ui::PictureView& view) override;
     void beep() override;
 
-    // Runs any template, also one made at run time, modally above the others.
-    // prepare runs before the dialog's set-up hook, to bind widgets and limits.
-    int run(const ui::DialogTemplate& tpl, ui::Dialog& dialog,
-            const std::function<void(DialogLayer&)>& prepare = {});
-
   private:
+    // Shows an open window modally above the others until it ends; bind gives
+    // the layer the widgets the terminal adds.
+    void show(ui::DialogWindow& window, const std::function<void(DialogLayer&)>& bind = {});
+    // Opens a service window, laid out, and shows it; returns its end code.
+    int runService(ui::ServiceWindow& box, const std::function<void(DialogLayer&)>& bind = {});
     void layoutAll();
     void drawAll();
     bool fits() const;

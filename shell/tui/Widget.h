@@ -7,17 +7,22 @@
 
 namespace marvola::tui {
 
-// A control that a service window draws and drives itself (the file list), in
-// the place of a frame of its template.
+// A control that the terminal adds to a service window and draws and drives
+// itself (the file list), in the place of a frame without an id. It takes the
+// focus in its place along the tab order.
 class Widget {
   public:
     virtual ~Widget() = default;
     // area is in window cells, inside the frame.
     virtual void draw(WINDOW* win, const ui::CellRect& area, bool focused) = 0;
-    // True when the widget took the key.
+    // True when the widget took the key; the keys it leaves go to the window.
     virtual bool key(const Input& in, ui::DialogWindow& dialog) = 0;
-    // A click at a row of the area.
-    virtual void click(int row, ui::DialogWindow& dialog) = 0;
+    // A click at a row of the area; returns the id of the button it presses,
+    // or ui::kNoId.
+    virtual int click(int row, ui::DialogWindow& dialog) = 0;
+    // Runs before any button of the window is pressed; false keeps the press
+    // from the dialog.
+    virtual bool allowPress(int /*id*/, ui::DialogWindow& /*dialog*/) { return true; }
 };
 
 } // namespace marvola::tui

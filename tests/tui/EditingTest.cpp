@@ -1,8 +1,6 @@
 #include "persist/FileNames.h"
-#include "resources/CellGrid.h"
 #include "shell/tui/EditLine.h"
 #include "shell/tui/FileChooser.h"
-#include "shell/tui/FocusRing.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +9,6 @@
 
 namespace marvola::tui {
 namespace {
-
-namespace grid = resources::grid;
 
 TEST(EditLine, EditsByCharacterNotByte) {
     EditLine line(11);
@@ -73,53 +69,6 @@ TEST(EditLine, ScrollsToKeepTheCursorVisible) {
     EXPECT_EQ(line.visible(first, 11), "ghijklmnop");
     line.home();
     EXPECT_EQ(line.scrollFor(11), 0);
-}
-
-class FocusRingTest : public ::testing::Test {
-  protected:
-    const ui::ControlTemplate tpl_[8] = {
-        grid::label("Menge :", 1, 1, 8),         grid::radio(11, "Rom", 1, 2, 10, 1),
-        grid::radio(12, "Capua", 1, 3, 10, 1),   grid::radio(21, "Schiff", 12, 2, 10, 2),
-        grid::radio(13, "Ostia", 1, 4, 10, 1),   grid::button(1, "Kaufen", 1, 6, 10, ui::Default),
-        grid::button(2, "Verkaufen", 12, 6, 10), grid::button(3, "Zurück", 24, 6, 10),
-    };
-    Controls controls() {
-        Controls out;
-        for (const auto& c : tpl_)
-            out.push_back(ui::ControlState{&c, std::string(c.text), false, true});
-        return out;
-    }
-};
-
-TEST_F(FocusRingTest, TabOrderFollowsTheTemplateAndSkipsDisabled) {
-    auto c = controls();
-    EXPECT_EQ(initialFocus(c), 5); // the default button
-    c[2].enabled = false;
-    EXPECT_EQ(nextFocus(c, 1, 1), 3);
-    EXPECT_EQ(nextFocus(c, 7, 1), 1); // wraps past the label
-    EXPECT_EQ(nextFocus(c, 1, -1), 7);
-}
-
-TEST_F(FocusRingTest, ArrowsStayInTheRadioGroup) {
-    auto c = controls();
-    EXPECT_EQ(radioNeighbour(c, 1, 1), 2);
-    EXPECT_EQ(radioNeighbour(c, 2, 1), 4); // over the other group's radio
-    EXPECT_EQ(radioNeighbour(c, 4, 1), 1);
-    EXPECT_EQ(radioNeighbour(c, 1, -1), 4);
-    EXPECT_EQ(radioNeighbour(c, 3, 1), 3); // alone in its group
-}
-
-TEST_F(FocusRingTest, AltLetterNeedsAUniqueFirstLetter) {
-    auto c = controls();
-    EXPECT_EQ(mnemonicButton(c, "z"), 7);
-    EXPECT_EQ(mnemonicButton(c, "k"), 5);
-    EXPECT_EQ(mnemonicButton(c, "v"), 6);
-    c[6].text = "Kapern";
-    EXPECT_EQ(mnemonicButton(c, "k"), kNoFocus);
-    EXPECT_FALSE(hasMnemonic(c, 5));
-    c[7].enabled = false;
-    EXPECT_EQ(mnemonicButton(c, "z"), kNoFocus);
-    EXPECT_EQ(mnemonicButton(c, "r"), kNoFocus); // radios have none
 }
 
 TEST(FileChooser, AddsSavOnlyWhereTheNameHasNoExtension) {

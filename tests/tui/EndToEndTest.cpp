@@ -86,6 +86,25 @@ class EndToEnd : public ::testing::TestWithParam<const char*> {
             << session_->screen();
         EXPECT_EQ(session_->screen().find(kUpperHalf), std::string::npos);
     }
+    // From the main window through the name to the game's first year.
+    void newGameByKeyboard() {
+        session_->keys({"M-s"});
+        expectScreen({"Neu", "Laden", "Speichern", "Ende"});
+        session_->keys({"n"});
+        expectScreen({"Marvola - Namenseingabe", kPrompt});
+        session_->type("Marcus");
+        session_->keys({"Enter"});
+        expectScreen({"Marcus", kIntro, "Rom führt Krieg gegen Karthago !", "[ Weiter ]"});
+        session_->keys({"Enter"});
+    }
+    // Polls until the screen is the given one again, the program still running.
+    void expectBack(const std::string& screen) {
+        std::string s;
+        for (int i = 0; i < 100 && (s = session_->screen()) != screen; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        EXPECT_EQ(s, screen);
+        EXPECT_TRUE(session_->running());
+    }
     void TearDown() override {
         session_.reset();
         if (!old_.empty())
@@ -141,19 +160,13 @@ class EndToEnd : public ::testing::TestWithParam<const char*> {
 TEST_P(EndToEnd, AYearByKeyboard) {
     session_->keys({"Escape"});
     expectMainWindow();
-    session_->keys({"M-s"});
-    expectScreen({"Neu", "Laden", "Speichern", "Ende"});
-    session_->keys({"n"});
-    expectScreen({"Marvola - Namenseingabe", kPrompt});
-    session_->type("Marcus");
-    session_->keys({"Enter"});
-    expectScreen({"Marcus", kIntro, "Rom führt Krieg gegen Karthago !", "[ Weiter ]"});
-    session_->keys({"Enter"});
+    newGameByKeyboard();
     expectScreen({"Römer Marcus", "202 v.Chr ", "Vermögen :", "4000 Sesterzen", "100 Morgen",
                   "[ Ende der Runde ]", "Spiel", "Information"});
 
+    // The main window opens on its default button.
     const std::string main = session_->screen();
-    session_->keys({"M-e"});
+    session_->keys({"Enter"});
     const auto seen = playReports(false, main);
     EXPECT_NE(std::find(seen.begin(), seen.end(), "Bilanz"), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "Ergebnis des Handelns"), seen.end());
@@ -168,7 +181,36 @@ TEST_P(EndToEnd, AYearByKeyboard) {
     expectScreen({"201 v.Chr "});
     session_->keys({"M-s", "e"});
     expectScreen({"Wollen Sie das Spiel wirklich beenden ?"});
-    session_->keys({"M-o"});
+    session_->keys({"BTab", "Enter"}); // from Abbrechen to OK
+    EXPECT_TRUE(session_->waitForExit());
+}
+
+// Esc closes dialogs but not the main window; Ctrl-C closes that too, as its
+// close box would, and so asks first while the game is unsaved.
+TEST_P(EndToEnd, EscKeepsTheMainWindowCtrlCAsksToEnd) {
+    const std::string question = "Wollen Sie das Spiel wirklich beenden ?";
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    const std::string main = expectScreen({"Römer Marcus", "202 v.Chr "});
+    EXPECT_NE(main.find("Strg+C beenden"), std::string::npos) << main;
+    session_->keys({"Escape"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    expectBack(main);
+
+    session_->keys({"C-c"});
+    expectScreen({question, "[ OK ]", "[ Abbrechen ]"});
+    session_->keys({"Escape"});
+    expectBack(main);
+    // On the question Ctrl-C cancels as Esc does.
+    session_->keys({"C-c"});
+    expectScreen({question});
+    session_->keys({"C-c"});
+    expectBack(main);
+
+    session_->keys({"C-c"});
+    expectScreen({question});
+    session_->keys({"BTab", "Enter"});
     EXPECT_TRUE(session_->waitForExit());
 }
 
@@ -253,8 +295,12 @@ TEST(EndToEndNoPicture, AnErrorBoxThenAnEmptyWindow) {
         GTEST_SKIP() << "tmux is not installed";
     const auto dir = std::filesystem::temp_directory_path() /
                      ("marvola-e2e-" + std::to_string(getpid()) + "-nopicture");
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "mvtbild.bmp") << std::string(100, '\0'); // read before the data folder
+    // A copy of the program with a broken picture in the data folder beside
+    // it, which comes before the one it was built with.
+    std::filesystem::create_directories(dir / "bin");
+    std::filesystem::create_directories(dir / "share" / "marvola");
+    std::filesystem::copy_file(MARVOLA_BINARY, dir / "bin" / "marvola");
+    std::ofstream(dir / "share" / "marvola" / "mvtbild.bmp") << std::string(100, '\0');
     struct Back {
         std::filesystem::path old = std::filesystem::current_path();
         std::filesystem::path dir;
@@ -265,7 +311,7 @@ TEST(EndToEndNoPicture, AnErrorBoxThenAnEmptyWindow) {
     } back{std::filesystem::current_path(), dir};
     std::filesystem::current_path(dir);
     {
-        TmuxSession session("xterm-256color", gameCommand());
+        TmuxSession session("xterm-256color", "'" + (dir / "bin" / "marvola").string() + "' --tui");
         ASSERT_TRUE(session.started());
         const std::string box =
             session.waitFor(std::vector<std::string>{"Not a Windows 3.0 bitmap file", "bild "});

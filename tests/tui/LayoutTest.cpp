@@ -1,10 +1,12 @@
 #include "shell/tui/Layout.h"
 #include "resources/CellGrid.h"
 #include "resources/Templates.h"
-#include "shell/tui/ServiceDialogs.h"
+#include "shell/tui/ServiceLayout.h"
 #include "ui/Utf8.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace marvola::tui {
 namespace {
@@ -114,9 +116,18 @@ TEST(TextLayout, EveryTemplateTextShowsUnclipped) {
 }
 
 TEST(Labels, ButtonsRadiosAndMnemonics) {
-    EXPECT_EQ(buttonLabel("Weiter"), "[ Weiter ]");
-    EXPECT_EQ(radioLabel(true, "Rom"), "(•) Rom");
-    EXPECT_EQ(radioLabel(false, "Rom"), "( ) Rom");
+    EXPECT_EQ(buttonLabel("Weiter").text, "[ Weiter ]");
+    EXPECT_EQ(buttonLabel("Weiter").hot, -1); // no mark, nothing underlined
+    EXPECT_EQ(radioLabel(true, "Rom").text, "(•) Rom");
+    EXPECT_EQ(radioLabel(false, "Rom").text, "( ) Rom");
+    // The marked letter's place is counted in the label as shown.
+    const Mnemonic b = buttonLabel("S&enden");
+    EXPECT_EQ(b.text, "[ Senden ]");
+    EXPECT_EQ(b.hot, 3);
+    EXPECT_EQ(b.key, "e");
+    const Mnemonic r = radioLabel(true, "&Überfall");
+    EXPECT_EQ(r.text, "(•) Überfall");
+    EXPECT_EQ(r.hot, 4);
     const Mnemonic m = parseMnemonic("S&piel");
     EXPECT_EQ(m.text, "Spiel");
     EXPECT_EQ(m.hot, 1);
@@ -135,27 +146,60 @@ TEST(MenuBarLayout, SpielLeftInformationAtTheRightEnd) {
     EXPECT_EQ(slots[1].col + slots[1].width, 61); // against the right frame
 }
 
-TEST(ServiceDialogs, QuestionBoxShowsItsTextWholeWithCancelPreselected) {
+TEST(ServiceLayout, QuestionBoxShowsItsTextWholeBesideTheStopSign) {
     const std::string text =
         "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!";
-    MessageBox box(text, "Marvola", true);
+    ui::QuestionBox box(text, "Marvola");
+    layOutQuestion(box);
     const auto& t = box.tpl();
+    EXPECT_EQ(t.name, ui::service::kQuestion);
     EXPECT_EQ(t.caption, "Marvola");
-    int defaults = 0;
-    for (const auto& c : t.controls) {
-        if (c.kind == ControlKind::Text) {
-            const auto lines = layoutText(c, c.text);
-            ASSERT_EQ(lines.size(), 2u);
-            EXPECT_EQ(lines[0].text, "Wollen Sie das Spiel wirklich beenden ?");
-            EXPECT_EQ(lines[1].text, " Alle Spieldaten gehen verloren!");
-        }
-        if (c.kind == ControlKind::Button && hasStyle(c, ui::Default)) {
-            ++defaults;
-            EXPECT_EQ(c.id, ui::kCancel);
+    const auto* message = box.control(ui::service::kText);
+    ASSERT_NE(message, nullptr);
+    const auto lines = layoutText(*message, message->text);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Wollen Sie das Spiel wirklich beenden ?");
+    EXPECT_EQ(lines[1].text, " Alle Spieldaten gehen verloren!");
+    const auto icon = std::find_if(t.controls.begin(), t.controls.end(),
+                                   [](const auto& c) { return c.kind == ControlKind::Icon; });
+    ASSERT_NE(icon, t.controls.end());
+    EXPECT_EQ(icon->id, ui::kNoId);
+    EXPECT_LE(ui::toCells(icon->rect).col + ui::toCells(icon->rect).cols,
+              ui::toCells(message->rect).col);
+    EXPECT_LE(dialogGeometry(t).cols, 80);
+}
+
+// Every control of a laid-out service window has a place inside the window,
+// and no two of them share a cell row and column.
+TEST(ServiceLayout, EveryServiceWindowGivesEachControlItsOwnPlace) {
+    ui::QuestionBox question("Wirklich?", "Marvola");
+    layOutQuestion(question);
+    ui::ErrorBox error("Die Datei wurde nicht gefunden.", "Datei");
+    layOutError(error);
+    ui::TextInputBox input("Marvola - Namenseingabe", "Wie wollen sie heißen?", "", 11);
+    layOutTextInput(input);
+    for (const ui::ServiceWindow* box :
+         std::initializer_list<const ui::ServiceWindow*>{&question, &error, &input}) {
+        const auto& t = box->tpl();
+        SCOPED_TRACE(std::string(t.name));
+        const DialogGeometry g = dialogGeometry(t);
+        EXPECT_LE(g.cols, 80);
+        EXPECT_LE(g.rows, 25);
+        std::vector<ui::CellRect> taken;
+        for (const auto& c : t.controls) {
+            SCOPED_TRACE(std::string(c.text));
+            auto r = ui::toCells(c.rect);
+            if (c.kind == ControlKind::Edit)
+                r.cols = editWidth(c);
+            EXPECT_GT(r.cols, 0);
+            EXPECT_LE(r.col + r.cols, t.width / 4);
+            EXPECT_LE(r.row + r.rows, t.height / 8);
+            for (const auto& o : taken)
+                EXPECT_FALSE(r.row < o.row + o.rows && o.row < r.row + r.rows &&
+                             r.col < o.col + o.cols && o.col < r.col + r.cols);
+            taken.push_back(r);
         }
     }
-    EXPECT_EQ(defaults, 1);
-    EXPECT_LE(dialogGeometry(t).cols, 80);
 }
 
 } // namespace
