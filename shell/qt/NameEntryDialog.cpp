@@ -1,6 +1,8 @@
 #include "shell/qt/NameEntryDialog.h"
 
 #include "persist/Cp1252.h"
+#include "shell/qt/QtText.h"
+#include "ui/DialogServices.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,6 +15,8 @@ namespace marvola::qt {
 
 namespace {
 
+using namespace ui::service;
+
 class CodePageValidator : public QValidator {
   public:
     using QValidator::QValidator;
@@ -23,36 +27,76 @@ class CodePageValidator : public QValidator {
 
 } // namespace
 
-NameEntryDialog::NameEntryDialog(const QString& caption, const QString& prompt, const QString& text,
-                                 int maxChars, QWidget* parent)
-    : QDialog(parent) {
+NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("textInput"));
-    setWindowTitle(caption);
+    setWindowTitle(toQt(model.tpl().caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(new QLabel(prompt, this));
-    edit_ = new QLineEdit(this);
-    edit_->setValidator(new CodePageValidator(edit_));
-    edit_->setMaxLength(maxChars < 0 ? 0 : maxChars);
-    edit_->setText(text.left(maxChars < 0 ? 0 : maxChars));
-    edit_->selectAll();
-    edit_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
-    layout->addWidget(edit_);
-
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (const ui::ControlState& c : model.controls()) {
+        switch (c.tpl->kind) {
+        case ui::ControlKind::Text: {
+            auto* prompt = new QLabel(toQtShown(c.text), this);
+            prompt->setTextFormat(Qt::PlainText);
+            layout->addWidget(prompt);
+            break;
+        }
+        case ui::ControlKind::Edit:
+            edit_ = new QLineEdit(this);
+            edit_->setValidator(new CodePageValidator(edit_));
+            edit_->setMaxLength(c.tpl->capacity);
+            edit_->setText(toQt(c.text));
+            edit_->selectAll();
+            edit_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+            layout->addWidget(edit_);
+            break;
+        case ui::ControlKind::Button: {
+            const int id = c.tpl->id;
+            QPushButton* button =
+                buttons->addButton(toQt(c.text), id == ui::kOk ? QDialogButtonBox::AcceptRole
+                                                               : QDialogButtonBox::RejectRole);
+            button->setObjectName(QString::number(id));
+            // What Enter presses from the field: the box's default button, as
+            // in every window of the program.
+            button->setDefault(ui::hasStyle(*c.tpl, ui::Default));
+            connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
+            break;
+        }
+        default:
+            break;
+        }
+    }
     layout->addWidget(buttons);
+    if (edit_ != nullptr)
+        edit_->setFocus();
 }
 
 QString NameEntryDialog::text() const {
-    return edit_->text();
+    return edit_ != nullptr ? edit_->text() : QString();
+}
+
+void NameEntryDialog::press(int id) {
+    if (model_.ended())
+        return;
+    if (edit_ != nullptr)
+        model_.type(kEdit, fromQt(edit_->text()));
+    model_.click(id);
+    endIfEnded();
+}
+
+void NameEntryDialog::reject() {
+    if (!model_.ended())
+        model_.close();
+    endIfEnded();
+}
+
+void NameEntryDialog::endIfEnded() {
+    if (model_.ended())
+        done(model_.endCode());
 }
 
 } // namespace marvola::qt

@@ -18,6 +18,12 @@ int runDesktop(int argc, char** argv, marvola::Random& random) {
         return 1;
     }
     QApplication app(argc, argv);
+    setUpApplication(app);
+    QtServices services(QApplication::font());
+    return runGame(services, random);
+}
+
+void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("marvola"));
     QApplication::setApplicationDisplayName(QStringLiteral("Marvola"));
     QApplication::setDesktopFileName(QStringLiteral("marvola"));
@@ -25,9 +31,6 @@ int runDesktop(int argc, char** argv, marvola::Random& random) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(applicationIcon());
     applyClassicLook(app);
-
-    QtServices services(QApplication::font());
-    return runGame(services, random);
 }
 
 } // namespace marvola::qt

@@ -1,5 +1,7 @@
 #pragma once
 
+class QApplication;
+
 namespace marvola {
 class Random;
 }
@@ -8,5 +10,9 @@ namespace marvola::qt {
 
 // The game on the desktop. Without a display it prints one line and returns 1.
 int runDesktop(int argc, char** argv, marvola::Random& random);
+
+// What the program is to the desktop and to screen readers: its name, its
+// icon, its look; and only its dialog loops decide when it ends.
+void setUpApplication(QApplication& app);
 
 } // namespace marvola::qt

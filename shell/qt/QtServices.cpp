@@ -1,22 +1,73 @@
 #include "shell/qt/QtServices.h"
 
 #include "persist/FileNames.h"
-#include "resources/Templates.h"
+#include "resources/OpenDialog.h"
 #include "shell/qt/NameEntryDialog.h"
 #include "shell/qt/PictureWindow.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/TemplateDialog.h"
 #include "ui/DialogWindow.h"
+#include "ui/ServiceWindows.h"
 #include "ui/Utf8.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
 namespace marvola::qt {
+
+namespace {
+
+using namespace ui::service;
+
+// A question or error box as a message box: its caption, text and buttons are
+// the box's controls, the preselected button its default one, and the end
+// code is the one the model gives the button pressed.
+int runMessageBox(ui::ServiceWindow& box, QMessageBox::Icon icon, const QString& name,
+                  QWidget* owner) {
+    ui::DialogWindow model(box.tpl(), box);
+    model.open();
+    QMessageBox message(icon, toQt(model.tpl().caption), QString(), QMessageBox::NoButton, owner);
+    message.setObjectName(name);
+    message.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    for (const ui::ControlState& c : model.controls()) {
+        if (c.tpl->kind == ui::ControlKind::Text) {
+            message.setText(toQtShown(c.text));
+            continue;
+        }
+        if (c.tpl->kind != ui::ControlKind::Button)
+            continue;
+        const int id = c.tpl->id;
+        QPushButton* button = message.addButton(
+            toQt(c.text), id == ui::kOk ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        button->setObjectName(QString::number(id));
+        if (ui::hasStyle(*c.tpl, ui::Default))
+            message.setDefaultButton(button);
+        // Esc closes the box as its close box does, with "Abbrechen"'s code.
+        if (id == ui::kCancel)
+            message.setEscapeButton(button);
+        buttons.emplace_back(button, id);
+    }
+    message.exec();
+    for (const auto& [button, id] : buttons)
+        if (message.clickedButton() == button)
+            model.click(id);
+    if (!model.ended())
+        model.close();
+    return model.endCode();
+}
+
+QString tooLongText(int capacity) {
+    return QStringLiteral("Der Dateiname ist zu lang: erlaubt sind höchstens %1 Zeichen.")
+        .arg(capacity);
+}
+
+} // namespace
 
 QtServices::QtServices(QFont font) : font_(std::move(font)) {}
 
@@ -28,80 +79,85 @@ QWidget* QtServices::owner() const {
 }
 
 int QtServices::runModal(ui::Dialog& dialog) {
-    const ui::DialogTemplate* tpl = resources::findTemplate(dialog.templateName());
-    if (tpl == nullptr) {
-        error("Der Dialog \"" + dialog.templateName() + "\" fehlt.", "Marvola");
-        return ui::kClosedByWindow;
-    }
-    ui::DialogWindow model(*tpl, dialog);
-    model.open();
-    if (model.ended())
-        return model.endCode();
-
-    TemplateDialog window(model, font_, owner());
-    stack_.push_back(&window);
-    if (stack_.size() == 1 && window.parentWidget() == nullptr)
-        window.setWindowIcon(QApplication::windowIcon());
-    do
-        window.exec();
-    while (!model.ended() && window.takeWasHidden());
-    stack_.pop_back();
-    return model.endCode();
+    return resources::runFromTemplate(*this, dialog, [this](ui::DialogWindow& model) {
+        TemplateDialog window(model, font_, owner());
+        stack_.push_back(&window);
+        if (stack_.size() == 1 && window.parentWidget() == nullptr)
+            window.setWindowIcon(QApplication::windowIcon());
+        do
+            window.exec();
+        while (!model.ended() && window.takeWasHidden());
+        stack_.pop_back();
+    });
 }
 
 int QtServices::question(std::string_view text, std::string_view caption) {
-    QMessageBox box(QMessageBox::Critical, toQt(caption), toQtShown(text), QMessageBox::NoButton,
-                    owner());
-    box.setObjectName(QStringLiteral("question"));
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == ok ? ui::kOk : ui::kCancel;
+    ui::QuestionBox box(text, caption);
+    return runMessageBox(box, QMessageBox::Critical, QStringLiteral("question"), owner()) == ui::kOk
+               ? ui::kOk
+               : ui::kCancel;
 }
 
 void QtServices::error(std::string_view text, std::string_view caption) {
-    QMessageBox box(QMessageBox::Warning, toQt(caption), toQtShown(text), QMessageBox::NoButton,
-                    owner());
-    box.setObjectName(QStringLiteral("error"));
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    ui::ErrorBox box(text, caption);
+    runMessageBox(box, QMessageBox::Warning, QStringLiteral("error"), owner());
 }
 
 int QtServices::textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
                           int maxChars) {
-    NameEntryDialog entry(toQt(caption), toQt(prompt), toQt(buffer), maxChars, owner());
-    if (entry.exec() != QDialog::Accepted)
+    ui::TextInputBox box(caption, prompt, buffer, maxChars);
+    ui::DialogWindow model(box.tpl(), box);
+    model.open();
+    NameEntryDialog entry(model, owner());
+    entry.exec();
+    if (model.endCode() != ui::kOk)
         return ui::kCancel;
-    buffer = ui::utf8Prefix(fromQt(entry.text()), static_cast<std::size_t>(std::max(maxChars, 0)));
+    buffer = box.result();
     return ui::kOk;
 }
 
 int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
-    QFileDialog dialog(owner(), toQt(caption), QDir::currentPath());
-    dialog.setObjectName(QStringLiteral("fileChoice"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(
-        {QStringLiteral("Spielstände (*.sav)"), QStringLiteral("Alle Dateien (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("sav"));
-    if (mode == ui::FileMode::Save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // A proposed name is a file name here, never a path into another folder.
-        QString proposed = toQt(path);
-        proposed.replace(QLatin1Char('/'), QLatin1Char('_'));
-        if (!proposed.contains(QLatin1Char('*')))
-            dialog.selectFile(proposed);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+    ui::FileChoiceBox box(mode, caption, path);
+    ui::DialogWindow model(box.tpl(), box);
+    model.open();
+    const int capacity = box.control(kEdit)->capacity;
+    QString folder = QDir::currentPath();
+    for (;;) {
+        QFileDialog dialog(owner(), toQt(model.tpl().caption), folder);
+        dialog.setObjectName(QStringLiteral("fileChoice"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters(
+            {QStringLiteral("Spielstände (*.sav)"), QStringLiteral("Alle Dateien (*)")});
+        dialog.setDefaultSuffix(QStringLiteral("sav"));
+        if (mode == ui::FileMode::Save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            // A proposed name is a file name here, never a path into another folder.
+            QString proposed = toQt(model.text(kEdit, capacity));
+            proposed.replace(QLatin1Char('/'), QLatin1Char('_'));
+            if (!proposed.contains(QLatin1Char('*')))
+                dialog.selectFile(proposed);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            model.click(ui::kCancel);
+            return ui::kCancel;
+        }
+        folder = dialog.directory().absolutePath();
+        const std::string chosen = persist::withSavExtension(
+            fromQt(QDir::toNativeSeparators(dialog.selectedFiles().front())));
+        // A path cut short would name another file; the player chooses again.
+        if (ui::utf8Length(chosen) > static_cast<std::size_t>(capacity)) {
+            error(fromQt(tooLongText(capacity)), model.tpl().caption);
+            continue;
+        }
+        model.type(kEdit, chosen);
+        model.click(ui::kOk);
+        path = box.result();
+        return ui::kOk;
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return ui::kCancel;
-    path =
-        persist::withSavExtension(fromQt(QDir::toNativeSeparators(dialog.selectedFiles().front())));
-    return ui::kOk;
 }
 
 void QtServices::setMainWindowVisible(bool visible) {

@@ -2,23 +2,125 @@
 
 #include "shell/qt/IconView.h"
 #include "shell/qt/QtText.h"
+#include "ui/KeyboardRule.h"
+#include "ui/Mnemonic.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <utility>
 
 namespace marvola::qt {
 
 using ui::ControlKind;
+namespace keyboard = ui::keyboard;
 
 namespace {
+
+// A push button that never becomes Qt's default or auto-default button, so
+// that only the keyboard rule decides what Enter presses; it still wears the
+// default button's frame while it is the one Enter would press.
+class TemplateButton final : public QPushButton {
+  public:
+    explicit TemplateButton(QWidget* parent) : QPushButton(parent) {
+        setAutoDefault(false);
+        setDefault(false);
+    }
+    void setLooksDefault(bool on) {
+        if (on == looksDefault_)
+            return;
+        looksDefault_ = on;
+        update();
+    }
+
+  protected:
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QPushButton::initStyleOption(option);
+        if (looksDefault_)
+            option->features |= QStyleOptionButton::DefaultButton;
+    }
+
+  private:
+    bool looksDefault_ = false;
+};
+
+// A radio button whose group the model keeps exclusive, not Qt.
+class TemplateRadio final : public QRadioButton {
+  public:
+    explicit TemplateRadio(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+};
+
+// Qt reads a radio button that is not auto-exclusive as a check box; screen
+// readers are to hear a radio button, its text and its mark.
+class TemplateRadioAccessible final : public QAccessibleWidget {
+  public:
+    explicit TemplateRadioAccessible(QWidget* radio)
+        : QAccessibleWidget(radio, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return toQt(ui::parseMnemonic(fromQt(radio().text())).text);
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = radio().isChecked();
+        s.pressed = radio().isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            if (widget()->isEnabled())
+                radio().click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    QRadioButton& radio() const { return *static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* templateRadioFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QRadioButton"))
+        if (auto* radio = dynamic_cast<TemplateRadio*>(object))
+            return new TemplateRadioAccessible(radio);
+    return nullptr;
+}
+
+// The letter of an Alt+letter stroke, folded as the rule wants it.
+std::string mnemonicLetter(const QKeyEvent& event) {
+    QString letter = event.text();
+    if (letter.isEmpty() && event.key() > 0 && event.key() < 0x100)
+        letter = QChar(event.key());
+    if (letter.isEmpty() || !letter.front().isPrint())
+        return {};
+    return ui::foldLetter(ui::firstChar(fromQt(letter.toLower())));
+}
+
+std::string mnemonicLetter(const QKeySequence& sequence) {
+    if (sequence.isEmpty())
+        return {};
+    const int key = sequence[0].key();
+    if (key <= 0 || key >= 0x100)
+        return {};
+    return ui::foldLetter(fromQt(QString(QChar(key)).toLower()));
+}
 
 Qt::Alignment textAlignment(const ui::ControlTemplate& c) {
     if (ui::hasStyle(c, ui::Right))
@@ -43,6 +145,9 @@ Qt::WindowFlags flagsFor(const ui::DialogTemplate& tpl, bool topLevel) {
 
 TemplateDialog::TemplateDialog(ui::DialogWindow& model, const QFont& font, QWidget* parent)
     : QDialog(parent), model_(model), units_(font) {
+    // Once, and after the widgets' own factory, so that it is asked first.
+    [[maybe_unused]] static const bool radiosRead =
+        (QAccessible::installFactory(templateRadioFactory), true);
     const ui::DialogTemplate& tpl = model.tpl();
     setObjectName(toQt(tpl.name));
     setWindowTitle(toQt(tpl.caption));
@@ -76,6 +181,11 @@ TemplateDialog::TemplateDialog(ui::DialogWindow& model, const QFont& font, QWidg
             widgets_[i]->lower();
     }
     sync();
+    // A dialog that chose its focus while setting up keeps it.
+    const auto request = model.takeFocusRequest();
+    if (!request || !focusControl(*request, Qt::OtherFocusReason))
+        focusControl(keyboard::initialFocus(model), Qt::OtherFocusReason);
+    showEnterTarget();
 }
 
 QWidget* TemplateDialog::canvas() const {
@@ -87,16 +197,13 @@ QWidget* TemplateDialog::makeControl(const ui::ControlState& control, QWidget* c
     QWidget* w = nullptr;
     switch (c.kind) {
     case ControlKind::Button: {
-        auto* button = new QPushButton(canvas);
-        button->setDefault(ui::hasStyle(c, ui::Default));
+        auto* button = new TemplateButton(canvas);
         connect(button, &QPushButton::clicked, this, [this, id = c.id] { clicked(id); });
         w = button;
         break;
     }
     case ControlKind::Radio: {
-        auto* radio = new QRadioButton(canvas);
-        // The model decides which button of a group is marked.
-        radio->setAutoExclusive(false);
+        auto* radio = new TemplateRadio(canvas);
         connect(radio, &QRadioButton::clicked, this, [this, id = c.id] { clicked(id); });
         w = radio;
         break;
@@ -134,6 +241,7 @@ QWidget* TemplateDialog::makeControl(const ui::ControlState& control, QWidget* c
     if (c.id != ui::kNoId)
         w->setObjectName(QString::number(c.id));
     w->setGeometry(units_.rect(c.rect));
+    w->installEventFilter(this);
     return w;
 }
 
@@ -175,7 +283,18 @@ void TemplateDialog::buildMenuBar() {
     layout()->setMenuBar(top);
 }
 
+int TemplateDialog::focusedControl() const {
+    QWidget* focus = focusWidget();
+    for (std::size_t i = 0; focus != nullptr && i < widgets_.size(); ++i)
+        if (widgets_[i] == focus)
+            return static_cast<int>(i);
+    return keyboard::kNone;
+}
+
 void TemplateDialog::sync() {
+    // Qt moves the focus off a widget it disables along its own chain; the
+    // rule moves it once every widget shows the model.
+    syncing_ = true;
     auto& controls = model_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ui::ControlState& state = controls[i];
@@ -212,6 +331,34 @@ void TemplateDialog::sync() {
             break;
         }
     }
+    syncing_ = false;
+    keepFocusOnAStop();
+    showEnterTarget();
+}
+
+void TemplateDialog::keepFocusOnAStop() {
+    const int focus = focusedControl();
+    if (focus == keyboard::kNone ||
+        keyboard::takesFocus(model_.controls()[static_cast<std::size_t>(focus)]))
+        return;
+    if (!focusControl(keyboard::nextStop(model_, focus, 1), Qt::OtherFocusReason))
+        widgets_[static_cast<std::size_t>(focus)]->clearFocus();
+}
+
+bool TemplateDialog::focusControl(int index, Qt::FocusReason reason) {
+    if (index < 0 || static_cast<std::size_t>(index) >= widgets_.size() ||
+        !keyboard::takesFocus(model_.controls()[static_cast<std::size_t>(index)]))
+        return false;
+    widgets_[static_cast<std::size_t>(index)]->setFocus(reason);
+    return true;
+}
+
+void TemplateDialog::showEnterTarget() {
+    const int target = keyboard::enterTarget(model_, focusedControl());
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+        if (model_.controls()[i].tpl->kind == ControlKind::Button)
+            static_cast<TemplateButton*>(widgets_[i])
+                ->setLooksDefault(static_cast<int>(i) == target);
 }
 
 void TemplateDialog::setHiddenForAWhile(bool hidden) {
@@ -250,6 +397,16 @@ void TemplateDialog::afterEvent() {
         return;
     }
     sync();
+    if (const auto request = model_.takeFocusRequest())
+        focusControl(*request, Qt::OtherFocusReason);
+}
+
+void TemplateDialog::press(int index) {
+    if (index == keyboard::kNone)
+        return;
+    // A pressed control takes the focus, as a click gives it.
+    focusControl(index, Qt::OtherFocusReason);
+    clicked(model_.controls()[static_cast<std::size_t>(index)].tpl->id);
 }
 
 void TemplateDialog::closeEvent(QCloseEvent* event) {
@@ -259,15 +416,117 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
     closeRequested();
 }
 
-void TemplateDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        // Escape closes a dialog as its close box does; a main window stays.
-        if (model_.menu() == nullptr)
+void TemplateDialog::reject() {
+    closeRequested();
+}
+
+bool TemplateDialog::handleKey(const QKeyEvent& event) {
+    const int focus = focusedControl();
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlOrAlt = (mods & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const bool inEdit =
+        focus != keyboard::kNone &&
+        model_.controls()[static_cast<std::size_t>(focus)].tpl->kind == ControlKind::Edit;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        if (ctrlOrAlt)
+            return false;
+        const bool back = event.key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) != 0;
+        focusControl(keyboard::nextStop(model_, focus, back ? -1 : 1),
+                     back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press(keyboard::enterTarget(model_, focus));
+        return true;
+    case Qt::Key_Escape:
+        if (keyboard::escapeCloses(model_))
             closeRequested();
+        return true;
+    case Qt::Key_Space: {
+        const int target = keyboard::spaceTarget(model_, focus);
+        if (target == keyboard::kNone)
+            return false;
+        // Held down, a button is pressed once, not at the key's repeat rate.
+        if (!event.isAutoRepeat())
+            press(target);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // With a modifier an arrow key selects in an edit field and does
+        // nothing elsewhere.
+        if (mods != Qt::NoModifier)
+            return !inEdit;
+        const keyboard::Arrow arrow = event.key() == Qt::Key_Up     ? keyboard::Arrow::Up
+                                      : event.key() == Qt::Key_Down ? keyboard::Arrow::Down
+                                      : event.key() == Qt::Key_Left ? keyboard::Arrow::Left
+                                                                    : keyboard::Arrow::Right;
+        const int target = keyboard::arrowTarget(model_, focus, arrow);
+        if (target == keyboard::kNone)
+            return !inEdit;
+        focusControl(target, Qt::OtherFocusReason);
+        if (keyboard::arrowPresses(model_, target))
+            press(target);
+        return true;
+    }
+    default:
+        break;
+    }
+    // Alt+letter presses a "&"-marked button; unmarked ones have no accelerator,
+    // and the letter is not typed either. Ctrl+Alt is AltGr on some systems.
+    if ((mods & Qt::AltModifier) != 0 && (mods & Qt::ControlModifier) == 0) {
+        const std::string letter = mnemonicLetter(event);
+        if (letter.empty())
+            return false;
+        press(keyboard::mnemonicTarget(model_, letter));
+        return true;
+    }
+    return false;
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    if (handleKey(*event)) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    // Not QDialog's: its Enter and Esc would act behind the model's back.
+    QWidget::keyPressEvent(event);
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (handleKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::Shortcut:
+        // A "&" in a button's text makes Qt grab Alt+letter for it; the press
+        // goes through the rule all the same, at once and to the right button.
+        press(keyboard::mnemonicTarget(model_,
+                                       mnemonicLetter(static_cast<QShortcutEvent*>(event)->key())));
+        return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        showEnterTarget();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TemplateDialog::focusNextPrevChild(bool next) {
+    // Qt asks when it moves the focus by itself, e.g. off a widget it
+    // disables; sync() puts it on the rule's stop afterwards.
+    if (syncing_)
+        return true;
+    return focusControl(keyboard::nextStop(model_, focusedControl(), next ? 1 : -1),
+                        next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 } // namespace marvola::qt

@@ -7,6 +7,7 @@
 
 class QMenuBar;
 class QFrame;
+class QKeyEvent;
 
 namespace marvola::qt {
 
@@ -14,7 +15,8 @@ namespace marvola::qt {
 // rectangle, the menu bar when the template has a menu. It only shows the live
 // model of the dialog and hands it the player's input; after every event it
 // takes all texts, marks and enabled states back from the model, and it ends
-// once the model has ended.
+// once the model has ended. Its keys follow ui::keyboard alone: neither the
+// widgets nor QDialog press, move or close anything by themselves.
 class TemplateDialog : public QDialog {
     Q_OBJECT
   public:
@@ -29,6 +31,9 @@ class TemplateDialog : public QDialog {
     // The area the controls are placed on (below the menu bar, if any).
     QWidget* canvas() const;
     QMenuBar* menuBar() const { return menuBar_; }
+    // The index of the control that has the window's focus, or
+    // ui::keyboard::kNone.
+    int focusedControl() const;
 
     // Takes every control's text, mark and enabled state from the model.
     void sync();
@@ -38,9 +43,15 @@ class TemplateDialog : public QDialog {
     void setHiddenForAWhile(bool hidden);
     bool takeWasHidden();
 
+  public slots:
+    // Whatever asks the window to go away asks the model, as the close box does.
+    void reject() override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     QWidget* makeControl(const ui::ControlState& control, QWidget* canvas);
@@ -49,6 +60,12 @@ class TemplateDialog : public QDialog {
     void edited(std::size_t index, const QString& text);
     void closeRequested();
     void afterEvent();
+    // True when the rule took the key; the widget must then not see it.
+    bool handleKey(const QKeyEvent& event);
+    void press(int index);
+    bool focusControl(int index, Qt::FocusReason reason);
+    void keepFocusOnAStop();
+    void showEnterTarget();
 
     ui::DialogWindow& model_;
     DialogUnits units_;
@@ -56,6 +73,7 @@ class TemplateDialog : public QDialog {
     QMenuBar* menuBar_ = nullptr;
     std::vector<QWidget*> widgets_;
     bool wasHidden_ = false;
+    bool syncing_ = false;
 };
 
 } // namespace marvola::qt

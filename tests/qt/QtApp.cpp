@@ -1,7 +1,6 @@
 // One application object for the whole test program, on the offscreen platform,
-// with the look the program itself uses.
-#include "shell/qt/ClassicLook.h"
-#include "shell/qt/IconStore.h"
+// set up as the program sets up its own.
+#include "shell/qt/QtMain.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -29,9 +28,7 @@ class QtApp : public ::testing::Environment {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         standardHandler = qInstallMessageHandler(quietOffscreen);
         app_ = std::make_unique<QApplication>(argc_, argv_);
-        QApplication::setQuitOnLastWindowClosed(false);
-        QApplication::setWindowIcon(marvola::qt::applicationIcon());
-        marvola::qt::applyClassicLook(*app_);
+        marvola::qt::setUpApplication(*app_);
     }
     void TearDown() override { app_.reset(); }
 

@@ -1,6 +1,8 @@
 #include "QtTestSupport.h"
 
 #include "shell/qt/IconView.h"
+#include "ui/KeyboardRule.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -213,6 +215,14 @@ void Player::poll() {
 }
 
 void pressDefault(QWidget& window) {
+    if (auto* dialog = qobject_cast<TemplateDialog*>(&window)) {
+        const int target = ui::keyboard::enterTarget(dialog->model(), dialog->focusedControl());
+        if (target != ui::keyboard::kNone) {
+            QTest::mouseClick(dialog->controlWidget(static_cast<std::size_t>(target)),
+                              Qt::LeftButton);
+            return;
+        }
+    }
     for (QPushButton* button : window.findChildren<QPushButton*>())
         if (button->isDefault() && button->isVisible()) {
             QTest::mouseClick(button, Qt::LeftButton);

@@ -34,7 +34,8 @@ void saveScreenshot(QWidget& window, const QString& name);
 void clickControl(TemplateDialog& dialog, int id);
 // A menu command, chosen as the player chooses it from the menu bar.
 void chooseMenu(TemplateDialog& dialog, int id);
-// A click on the button that Enter presses.
+// A click on the button that Enter presses: in a template window the rule's,
+// in the other windows Qt's default button.
 void pressDefault(QWidget& window);
 // The open window of that name, shown or not.
 QWidget* windowNamed(const QString& name);

@@ -1,9 +1,11 @@
 // The dialog services other than the template windows, each driven as the
 // player drives it.
 #include "QtTestSupport.h"
+#include "resources/OpenDialog.h"
 #include "shell/qt/NameEntryDialog.h"
 #include "shell/qt/PictureWindow.h"
 #include "shell/qt/QtServices.h"
+#include "ui/Utf8.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace marvola::qt {
@@ -133,6 +136,73 @@ TEST_F(Services, FileChoiceAddsTheExtensionAndCancelReturnsAnotherCode) {
     EXPECT_NE(services.fileChoice(ui::FileMode::Open, "Laden", path), ui::kOk);
     EXPECT_EQ(path, "*.sav");
     QDir::setCurrent(before);
+}
+
+// The longest path the system takes is chosen whole; one character more is
+// refused with an error box, never cut to some other file's name, and the
+// player chooses again.
+TEST_F(Services, FileChoiceRefusesAPathLongerThanTheSystemTakes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    // A name below the folder, in parts short enough for the file system,
+    // that makes the whole path `length` characters long.
+    const auto nameOfPathLength = [&](int length) {
+        QString name;
+        const int wanted = length - static_cast<int>(dir.path().size()) - 1 - 4;
+        while (name.size() < wanted) {
+            if (!name.isEmpty())
+                name += QLatin1Char('/');
+            name += QString(std::min<qsizetype>(200, wanted - name.size()), QLatin1Char('x'));
+        }
+        return name + QStringLiteral(".sav");
+    };
+    const auto typeAndAccept = [](QString name) {
+        return [name](QWidget& w) {
+            auto* edit = w.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(name);
+            static_cast<QDialog&>(w).accept();
+        };
+    };
+    player.then("fileChoice", typeAndAccept(nameOfPathLength(ui::kPathCapacity)))
+        .then("fileChoice", typeAndAccept(nameOfPathLength(ui::kPathCapacity + 1)))
+        .then("error",
+              [](QWidget& w) {
+                  EXPECT_EQ(w.windowTitle(), QStringLiteral("Speichern"));
+                  EXPECT_TRUE(static_cast<QMessageBox&>(w).text().contains(
+                      QString::number(ui::kPathCapacity)));
+                  click(w, QStringLiteral("OK"));
+              })
+        .then("fileChoice", [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+    player.start();
+
+    std::string path = "Gaius.sav";
+    EXPECT_EQ(services.fileChoice(ui::FileMode::Save, "Speichern", path), ui::kOk);
+    EXPECT_EQ(ui::utf8Length(path), static_cast<std::size_t>(ui::kPathCapacity));
+    path = "Gaius.sav";
+    EXPECT_EQ(services.fileChoice(ui::FileMode::Save, "Speichern", path), ui::kCancel);
+    EXPECT_EQ(path, "Gaius.sav");
+    EXPECT_TRUE(player.finished());
+    QDir::setCurrent(before);
+}
+
+// A dialog whose template does not exist is told as every front end tells it,
+// and counts as closed.
+TEST_F(Services, AMissingTemplateIsToldInTheErrorBox) {
+    class Nameless final : public ui::Dialog {
+      public:
+        Nameless() : Dialog("GIBTESNICHT") {}
+    } dialog;
+    player.then("error", [](QWidget& w) {
+        EXPECT_EQ(static_cast<QMessageBox&>(w).text(),
+                  QString::fromStdString(resources::missingTemplateText("GIBTESNICHT")));
+        click(w, QStringLiteral("OK"));
+    });
+    player.start();
+    EXPECT_EQ(services.runModal(dialog), ui::kClosedByWindow);
+    EXPECT_TRUE(player.finished());
 }
 
 TEST(PictureWindow, FixedSizePictureAtTheTopLeftCutAtTheEdges) {
