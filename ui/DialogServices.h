@@ -39,6 +39,9 @@ class DialogServices {
     // A front end that only tells a picture's size spares reading its pixels.
     virtual bool drawsPictures() const { return true; }
     virtual void beep() {}
+    // A word that needs no answer and must not stop play (an autosave that
+    // failed): shown without blocking, where the front end has room for it.
+    virtual void notice(std::string_view /*text*/) {}
 };
 
 } // namespace marvola::ui

@@ -1,6 +1,7 @@
 #include "shell/game/MainWindow.h"
 
 #include "actions/Launchers.h"
+#include "persist/Autosave.h"
 #include "persist/Cp1252.h"
 #include "persist/FileNames.h"
 #include "persist/Messages.h"
@@ -24,6 +25,8 @@ constexpr int kNameCapacity = 11;
 constexpr std::string_view kNameNotStorable =
     "Dieser Name enthält Zeichen, die sich nicht speichern lassen.";
 constexpr std::string_view kFileCaption = "Marvola";
+constexpr std::string_view kAutosaveFailed =
+    "Das automatische Speichern ist fehlgeschlagen; das Spiel geht weiter.";
 
 std::string num(int32_t n) {
     return fmt::format("{}", n);
@@ -146,8 +149,20 @@ void MainWindow::closeRequested(ui::DialogView& view) {
 void MainWindow::endOfYear() {
     YearEndReports reports(services_, [this] { refreshMainWindow(); });
     YearTurn(state_, random_, reports).run();
+    autosave();
     if (view_ != nullptr)
         view_->setFocus(main_window::kTrade);
+}
+
+// A copy of every year, so that no crash or slip costs more than one; a copy
+// that cannot be written is told once and never stops play.
+void MainWindow::autosave() {
+    if (!persist::autosaveEnabled())
+        return;
+    if (persist::autosave(state_) == persist::SaveResult::Saved || autosaveFailureTold_)
+        return;
+    autosaveFailureTold_ = true;
+    services_.notice(kAutosaveFailed);
 }
 
 void MainWindow::act(void (*launcher)(ActionContext&)) {

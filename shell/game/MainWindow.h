@@ -32,6 +32,7 @@ class MainWindow final : public ui::Dialog {
     // Asks the "&Ende" question while the game is unsaved; false for Abbrechen.
     bool mayDropGame();
     void endOfYear();
+    void autosave();
     void showInfo(std::string_view templateName, int okId);
     // Runs one of the action launchers on the game.
     void act(void (*launcher)(ActionContext&));
@@ -41,6 +42,7 @@ class MainWindow final : public ui::Dialog {
     GameState state_;
     std::string nameBuffer_; // kept between two new games of one run
     ui::DialogView* view_ = nullptr;
+    bool autosaveFailureTold_ = false;
 };
 
 // The text of control 600: title and name, cut as the window has room for.

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -127,6 +128,10 @@ int ScriptServices::fileChoice(ui::FileMode mode, std::string_view caption, std:
         return ui::kCancel;
     path = persist::withSavExtension(box.result());
     return ui::kOk;
+}
+
+void ScriptServices::notice(std::string_view text) {
+    std::cerr << "marvola: " << text << '\n';
 }
 
 void ScriptServices::setMainWindowVisible(bool visible) {

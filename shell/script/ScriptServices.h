@@ -36,6 +36,8 @@ class ScriptServices final : public ui::DialogServices {
     void setMainWindowVisible(bool visible) override;
     void showPicture(const ui::PictureView& view) override;
     bool drawsPictures() const override { return false; }
+    // Diagnostics go to standard error; standard output is the protocol's.
+    void notice(std::string_view text) override;
 
     void writeLine(const std::string& json);
     // The game the state command reports on.

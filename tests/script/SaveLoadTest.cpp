@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -75,6 +76,28 @@ TEST_F(SaveLoad, TheProposedNameNeverLeavesTheFolder) {
     ScriptRun run({"click 101", "type 100 ../a/b", "click 1", "click 352", "click 104"});
     const std::string proposed = textOf(run.window("SAVEFILE"), 100);
     EXPECT_EQ(proposed.find('/'), std::string::npos) << proposed;
+}
+
+// Every year end leaves a copy of the game in the autosave folder, unless
+// MARVOLA_AUTOSAVE=0; the game still counts as unsaved.
+TEST_F(SaveLoad, EveryYearEndIsAutosaved) {
+    const char* old = std::getenv("XDG_STATE_HOME");
+    const std::string saved = old != nullptr ? old : "";
+    ::setenv("XDG_STATE_HOME", dir_.c_str(), 1);
+    const std::vector<std::string> year{"click 999", "click 800", "click 309", "click 1304",
+                                        "state"};
+    ScriptRun run(newGame("Gaius") + year);
+    EXPECT_EQ(run.state()["gameDirty"], true);
+    EXPECT_TRUE(fs::exists(dir_ / "marvola" / "autosave" / "Gaius 201 v.Chr.sav"));
+    fs::remove_all(dir_ / "marvola");
+    ::setenv("MARVOLA_AUTOSAVE", "0", 1);
+    ScriptRun off(newGame("Gaius") + year);
+    ::unsetenv("MARVOLA_AUTOSAVE");
+    EXPECT_FALSE(fs::exists(dir_ / "marvola" / "autosave"));
+    if (old != nullptr)
+        ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
 }
 
 TEST(NameEntry, ANameTheSavedGameCannotHoldIsAskedAgain) {

@@ -1,0 +1,134 @@
+#include "persist/Autosave.h"
+
+#include "persist/FileNames.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace marvola::persist {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path absoluteFromEnv(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        return {};
+    fs::path p(value);
+    return p.is_absolute() ? p : fs::path{};
+}
+
+// The folders the game makes are the player's own: others need not read what
+// it kept. Folders above them are made as any program makes them, and a folder
+// that is there already keeps its permissions.
+bool makeAutosaveFolder() {
+    const fs::path state = stateFolder();
+    if (state.empty())
+        return false;
+    std::error_code ec;
+    fs::create_directories(state.parent_path(), ec);
+    for (const fs::path& folder : {state, state / "autosave"})
+        if (fs::create_directory(folder, ec))
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return fs::is_directory(state / "autosave", ec);
+}
+
+// The newest saves stay, the others go; the newest by the time they were
+// written, then by name so that the order is the same at every call.
+void keepNewest(const fs::path& folder) {
+    struct Entry {
+        fs::path path;
+        fs::file_time_type time;
+    };
+    std::vector<Entry> saves;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto& p = it->path();
+        if (p.extension() != ".sav" || !it->is_regular_file(ec))
+            continue;
+        saves.push_back({p, it->last_write_time(ec)});
+    }
+    if (saves.size() <= kAutosavesKept)
+        return;
+    std::sort(saves.begin(), saves.end(), [](const Entry& a, const Entry& b) {
+        return a.time != b.time ? a.time > b.time : a.path > b.path;
+    });
+    for (std::size_t i = kAutosavesKept; i < saves.size(); ++i)
+        fs::remove(saves[i].path, ec);
+}
+
+std::string yearText(const GameState& state) {
+    return std::to_string(state.year) + (state.afterChrist ? " n.Chr" : " v.Chr");
+}
+
+} // namespace
+
+fs::path stateFolder() {
+    if (fs::path xdg = absoluteFromEnv("XDG_STATE_HOME"); !xdg.empty())
+        return xdg / "marvola";
+    if (fs::path home = absoluteFromEnv("HOME"); !home.empty())
+        return home / ".local" / "state" / "marvola";
+    return {};
+}
+
+fs::path autosaveFolder() {
+    const fs::path state = stateFolder();
+    return state.empty() ? fs::path{} : state / "autosave";
+}
+
+fs::path hangupSavePath() {
+    const fs::path state = stateFolder();
+    return state.empty() ? fs::path{} : state / "hangup.sav";
+}
+
+bool autosaveEnabled() {
+    const char* value = std::getenv("MARVOLA_AUTOSAVE");
+    return value == nullptr || std::string_view(value) != "0";
+}
+
+std::string autosaveName(const GameState& state) {
+    std::string name = proposedSaveName(state.playerName);
+    name.resize(name.size() - std::string_view(".sav").size());
+    return name + " " + yearText(state) + ".sav";
+}
+
+SaveResult autosave(const GameState& state) noexcept {
+    try {
+        if (!makeAutosaveFolder())
+            return SaveResult::Failed;
+        const fs::path folder = autosaveFolder();
+        const SaveResult result = saveGame(state, folder / autosaveName(state));
+        keepNewest(folder);
+        return result;
+    } catch (...) {
+        return SaveResult::Failed;
+    }
+}
+
+bool moveToAutosaves(const fs::path& file) noexcept {
+    try {
+        if (!makeAutosaveFolder())
+            return false;
+        const fs::path folder = autosaveFolder();
+        GameState held;
+        fs::path target = folder / file.filename();
+        if (loadGame(held, file) == LoadResult::Loaded)
+            target = folder / autosaveName(held);
+        std::error_code ec;
+        fs::rename(file, target, ec);
+        if (ec)
+            return false;
+        // The move keeps the file's time, so it takes its place among the
+        // others by when it was written.
+        keepNewest(folder);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace marvola::persist

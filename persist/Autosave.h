@@ -1,0 +1,35 @@
+#pragma once
+#include "persist/SavedGame.h"
+#include "sim/GameState.h"
+
+#include <filesystem>
+#include <string>
+
+// What the game saves by itself, beside the player's own saves: a copy at the
+// end of every year, and the game that was open when the program had to end.
+namespace marvola::persist {
+
+// $XDG_STATE_HOME/marvola, or ~/.local/state/marvola where that is unset or
+// not an absolute path. Empty when neither can be told.
+std::filesystem::path stateFolder();
+std::filesystem::path autosaveFolder();
+std::filesystem::path hangupSavePath();
+
+// Autosaving is on unless MARVOLA_AUTOSAVE is "0".
+bool autosaveEnabled();
+
+inline constexpr std::size_t kAutosavesKept = 10;
+
+// The player and the year the game stands in, e.g. "Gaius 199 v.Chr.sav"; the
+// name as the save dialog would propose it.
+std::string autosaveName(const GameState& state);
+
+// Writes the game into the autosave folder, made if need be, and keeps the
+// newest kAutosavesKept saves there. Leaves gameDirty alone.
+SaveResult autosave(const GameState& state) noexcept;
+
+// Moves a file into the autosave folder under the name of the game it holds
+// (its own name where it holds none), then keeps the newest saves as above.
+bool moveToAutosaves(const std::filesystem::path& file) noexcept;
+
+} // namespace marvola::persist

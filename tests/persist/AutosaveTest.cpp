@@ -1,0 +1,114 @@
+#include "persist/Autosave.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace marvola::persist {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points XDG_STATE_HOME at a fresh folder for the test's life.
+class Autosave : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("marvola-autosave-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        if (const char* old = std::getenv("XDG_STATE_HOME"))
+            saved_ = old;
+        ::setenv("XDG_STATE_HOME", root_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (saved_)
+            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
+        else
+            ::unsetenv("XDG_STATE_HOME");
+        fs::remove_all(root_);
+    }
+    std::set<std::string> saves() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(autosaveFolder()))
+            names.insert(e.path().filename().string());
+        return names;
+    }
+    fs::path root_;
+    std::optional<std::string> saved_;
+};
+
+GameState game(std::string name, int16_t year, bool afterChrist = false) {
+    GameState s;
+    s.resetForNewGame(std::move(name));
+    s.year = year;
+    s.afterChrist = afterChrist;
+    return s;
+}
+
+TEST_F(Autosave, TheFolderFollowsXdgStateHomeAndFallsBackToTheHome) {
+    EXPECT_EQ(autosaveFolder(), root_ / "marvola" / "autosave");
+    EXPECT_EQ(hangupSavePath(), root_ / "marvola" / "hangup.sav");
+    ::setenv("XDG_STATE_HOME", "relative/path", 1); // not absolute: not to be used
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(stateFolder(), fs::path(home) / ".local" / "state" / "marvola");
+}
+
+TEST_F(Autosave, NamedAfterThePlayerAndTheYear) {
+    EXPECT_EQ(autosaveName(game("Gaius", 199)), "Gaius 199 v.Chr.sav");
+    EXPECT_EQ(autosaveName(game("Marcus", 12, true)), "Marcus 12 n.Chr.sav");
+    EXPECT_EQ(autosaveName(game("a/b:c", 202)), "abc 202 v.Chr.sav");
+    EXPECT_EQ(autosaveName(game("", 202)), "Spielstand 202 v.Chr.sav");
+}
+
+TEST_F(Autosave, WritesAReadableGameAndLeavesItUnsaved) {
+    GameState s = game("Gaius", 199);
+    s.money = 12345;
+    s.gameDirty = true;
+    ASSERT_EQ(autosave(s), SaveResult::Saved);
+    EXPECT_TRUE(s.gameDirty);
+    GameState back;
+    ASSERT_EQ(loadGame(back, autosaveFolder() / "Gaius 199 v.Chr.sav"), LoadResult::Loaded);
+    EXPECT_EQ(back.money, 12345);
+    EXPECT_EQ(fs::status(autosaveFolder().parent_path()).permissions() & fs::perms::all,
+              fs::perms::owner_all);
+}
+
+TEST_F(Autosave, KeepsTheTenNewest) {
+    const auto now = fs::file_time_type::clock::now();
+    for (int16_t year = 202; year > 190; --year) {
+        ASSERT_EQ(autosave(game("Gaius", year)), SaveResult::Saved);
+        // Later years are newer, whatever the clock's resolution.
+        fs::last_write_time(autosaveFolder() / autosaveName(game("Gaius", year)),
+                            now - std::chrono::minutes(year));
+    }
+    ASSERT_EQ(autosave(game("Gaius", 190)), SaveResult::Saved);
+    const auto names = saves();
+    EXPECT_EQ(names.size(), kAutosavesKept);
+    EXPECT_EQ(names.count("Gaius 202 v.Chr.sav"), 0U);
+    EXPECT_EQ(names.count("Gaius 190 v.Chr.sav"), 1U);
+}
+
+TEST_F(Autosave, AFolderThatCannotBeMadeIsAFailure) {
+    std::ofstream(root_ / "marvola") << "a file where the folder belongs";
+    EXPECT_EQ(autosave(game("Gaius", 199)), SaveResult::Failed);
+}
+
+TEST_F(Autosave, AMovedFileTakesTheNameOfItsGame) {
+    const fs::path hangup = hangupSavePath();
+    fs::create_directories(hangup.parent_path());
+    ASSERT_EQ(saveGame(game("Gaius", 199), hangup), SaveResult::Saved);
+    ASSERT_TRUE(moveToAutosaves(hangup));
+    EXPECT_FALSE(fs::exists(hangup));
+    EXPECT_EQ(saves(), std::set<std::string>{"Gaius 199 v.Chr.sav"});
+}
+
+} // namespace
+} // namespace marvola::persist
