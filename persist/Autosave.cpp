@@ -109,6 +109,16 @@ SaveResult autosave(const GameState& state) noexcept {
     }
 }
 
+SaveResult saveHangup(const GameState& state) noexcept {
+    try {
+        if (!makeAutosaveFolder())
+            return SaveResult::Failed;
+        return saveGame(state, hangupSavePath());
+    } catch (...) {
+        return SaveResult::Failed;
+    }
+}
+
 bool moveToAutosaves(const fs::path& file) noexcept {
     try {
         if (!makeAutosaveFolder())

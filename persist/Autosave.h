@@ -28,6 +28,10 @@ std::string autosaveName(const GameState& state);
 // newest kAutosavesKept saves there. Leaves gameDirty alone.
 SaveResult autosave(const GameState& state) noexcept;
 
+// Writes the game that was open when the program had to end to
+// hangupSavePath(), making the folder if need be.
+SaveResult saveHangup(const GameState& state) noexcept;
+
 // Moves a file into the autosave folder under the name of the game it holds
 // (its own name where it holds none), then keeps the newest saves as above.
 bool moveToAutosaves(const std::filesystem::path& file) noexcept;

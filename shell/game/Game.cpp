@@ -1,19 +1,60 @@
 #include "shell/game/Game.h"
 
+#include "persist/Autosave.h"
+#include "persist/SavedGame.h"
 #include "shell/game/MainWindow.h"
 #include "shell/platform/PictureWindow.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace marvola {
 
-Game::Game(ui::DialogServices& services, Random& random) : services_(services), random_(random) {}
+namespace {
+
+std::string hangupQuestion(const GameState& held) {
+    std::string year = held.yearLabel();
+    while (!year.empty() && year.back() == ' ')
+        year.pop_back();
+    return "Ein nicht gespeichertes Spiel von " + held.playerName + " (" + year +
+           ") wurde gesichert. Soll es fortgesetzt werden?";
+}
+
+} // namespace
+
+Game::Game(ui::DialogServices& services, Random& random, HangupSave hangup)
+    : services_(services), random_(random), hangup_(hangup) {}
 
 Game::~Game() = default;
 
 int Game::run() {
     showTitlePicture(services_);
     mainWindow_ = std::make_unique<MainWindow>(services_, random_);
+    if (hangup_ == HangupSave::On)
+        offerHangupSave();
     services_.runModal(*mainWindow_);
     return 0;
+}
+
+// Either way the file goes among the autosaves, so that it is offered once
+// and never lost.
+void Game::offerHangupSave() {
+    const std::filesystem::path path = persist::hangupSavePath();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec))
+        return;
+    GameState held;
+    if (persist::loadGame(held, path) == persist::LoadResult::Loaded &&
+        services_.question(hangupQuestion(held), "Marvola") == ui::kOk)
+        mainWindow_->resume(held);
+    persist::moveToAutosaves(path);
+}
+
+bool Game::saveForHangup() const {
+    const GameState* game = state();
+    if (game == nullptr || !game->gameDirty)
+        return true;
+    return persist::saveHangup(*game) == persist::SaveResult::Saved;
 }
 
 const GameState* Game::state() const {

@@ -14,7 +14,12 @@ struct GameState;
 // driver's state) reads it here, not through the windows it shows.
 class Game {
   public:
-    Game(ui::DialogServices& services, Random& random);
+    // The terminal and the desktop keep a game they had to drop (a hang-up, a
+    // signal, the session ending) and offer it at the next start; the script
+    // driver does neither, so that every run starts alike.
+    enum class HangupSave { Off, On };
+
+    Game(ui::DialogServices& services, Random& random, HangupSave hangup = HangupSave::Off);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -23,10 +28,17 @@ class Game {
     int run();
     // The game in play; null while the title picture is shown.
     const GameState* state() const;
+    // Called in the normal flow once the program knows it must end at once:
+    // writes an unsaved game to the hang-up save. True when nothing is lost.
+    bool saveForHangup() const;
 
   private:
+    // At start: the game a hang-up saved, continued or put among the autosaves.
+    void offerHangupSave();
+
     ui::DialogServices& services_;
     Random& random_;
+    HangupSave hangup_;
     std::unique_ptr<MainWindow> mainWindow_;
 };
 

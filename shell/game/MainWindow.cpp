@@ -56,6 +56,16 @@ MainWindow::MainWindow(ui::DialogServices& services, Random& random)
 
 void MainWindow::setUp(ui::DialogView& view) {
     view_ = &view;
+    // A game resumed before the window existed is shown now; a new window
+    // shows the template's texts and leaves the game unchanged.
+    if (state_.gameDirty)
+        refreshMainWindow();
+}
+
+void MainWindow::resume(const GameState& game) {
+    state_ = game;
+    nameBuffer_ = game.playerName;
+    refreshMainWindow();
 }
 
 void MainWindow::refreshMainWindow() {

@@ -23,6 +23,9 @@ class MainWindow final : public ui::Dialog {
 
     // Shows the estate and marks the game as changed.
     void refreshMainWindow();
+    // Goes on with a game that was kept for the player, unsaved; before the
+    // window is open it is shown as soon as it opens.
+    void resume(const GameState& game);
 
   private:
     void newGame();

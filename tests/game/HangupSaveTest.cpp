@@ -1,0 +1,105 @@
+#include "persist/Autosave.h"
+#include "persist/SavedGame.h"
+#include "shell/game/Game.h"
+#include "sim/GameState.h"
+#include "sim/Random.h"
+#include "ui/NullServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace marvola {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FixedClock final : public Clock {
+  public:
+    int32_t hundredthsSinceMidnight() const override { return 4242; }
+};
+
+// A game kept by a hang-up, in a state folder of the test's own.
+class HangupSave : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("marvola-hangup-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        if (const char* old = std::getenv("XDG_STATE_HOME"))
+            saved_ = old;
+        ::setenv("XDG_STATE_HOME", root_.c_str(), 1);
+        GameState kept;
+        kept.resetForNewGame("Gaius");
+        kept.year = 199;
+        kept.money = 777;
+        ASSERT_EQ(persist::saveHangup(kept), persist::SaveResult::Saved);
+    }
+    void TearDown() override {
+        if (saved_)
+            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
+        else
+            ::unsetenv("XDG_STATE_HOME");
+        fs::remove_all(root_);
+    }
+
+    // Runs the program up to its main window, which the services close at once.
+    const GameState run(Game::HangupSave hangup, int answer) {
+        services_.replies.question = answer;
+        FixedClock clock;
+        Random random(clock);
+        Game game(services_, random, hangup);
+        game.run();
+        return *game.state();
+    }
+
+    ui::NullServices services_;
+    fs::path root_;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(HangupSave, OkGoesOnWithTheKeptGameUnsaved) {
+    const GameState s = run(Game::HangupSave::On, ui::kOk);
+    ASSERT_EQ(services_.questions.size(), 1U);
+    EXPECT_EQ(services_.questions[0], "Ein nicht gespeichertes Spiel von Gaius (199 v.Chr) wurde "
+                                      "gesichert. Soll es fortgesetzt werden?");
+    EXPECT_EQ(s.playerName, "Gaius");
+    EXPECT_EQ(s.money, 777);
+    EXPECT_TRUE(s.gameDirty);
+    // Offered once, and kept among the autosaves.
+    EXPECT_FALSE(fs::exists(persist::hangupSavePath()));
+    EXPECT_TRUE(fs::exists(persist::autosaveFolder() / "Gaius 199 v.Chr.sav"));
+}
+
+TEST_F(HangupSave, AbbrechenPutsItAmongTheAutosaves) {
+    const GameState s = run(Game::HangupSave::On, ui::kCancel);
+    EXPECT_EQ(s.money, GameState{}.money);
+    EXPECT_FALSE(s.gameDirty);
+    EXPECT_FALSE(fs::exists(persist::hangupSavePath()));
+    EXPECT_TRUE(fs::exists(persist::autosaveFolder() / "Gaius 199 v.Chr.sav"));
+}
+
+TEST_F(HangupSave, TheScriptDriversGameNeitherAsksNorTouchesIt) {
+    run(Game::HangupSave::Off, ui::kOk);
+    EXPECT_TRUE(services_.questions.empty());
+    EXPECT_TRUE(fs::exists(persist::hangupSavePath()));
+}
+
+TEST_F(HangupSave, OnlyAnUnsavedGameIsWritten) {
+    fs::remove(persist::hangupSavePath());
+    FixedClock clock;
+    Random random(clock);
+    Game game(services_, random, Game::HangupSave::On);
+    EXPECT_TRUE(game.saveForHangup()) << "no game yet: nothing to lose";
+    game.run();
+    EXPECT_TRUE(game.saveForHangup());
+    EXPECT_FALSE(fs::exists(persist::hangupSavePath())) << "a fresh game is not worth keeping";
+}
+
+} // namespace
+} // namespace marvola
