@@ -37,14 +37,14 @@ NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* buttons = new QDialogButtonBox(this);
+    QLabel* prompt = nullptr;
     for (const ui::ControlState& c : model.controls()) {
         switch (c.tpl->kind) {
-        case ui::ControlKind::Text: {
-            auto* prompt = new QLabel(toQtShown(c.text), this);
+        case ui::ControlKind::Text:
+            prompt = new QLabel(toQtShown(c.text), this);
             prompt->setTextFormat(Qt::PlainText);
             layout->addWidget(prompt);
             break;
-        }
         case ui::ControlKind::Edit:
             edit_ = new QLineEdit(this);
             edit_->setValidator(new CodePageValidator(edit_));
@@ -71,8 +71,12 @@ NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, QWidget* parent)
         }
     }
     layout->addWidget(buttons);
-    if (edit_ != nullptr)
-        edit_->setFocus();
+    if (edit_ == nullptr)
+        return;
+    // A screen reader names the field by its prompt.
+    if (prompt != nullptr)
+        prompt->setBuddy(edit_);
+    edit_->setFocus();
 }
 
 QString NameEntryDialog::text() const {

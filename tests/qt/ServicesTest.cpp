@@ -7,6 +7,7 @@
 #include "shell/qt/QtServices.h"
 #include "ui/Utf8.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,10 @@ TEST_F(Services, TextInputOkTakesTheTextAndCancelLeavesTheBuffer) {
               [](QWidget& w) {
                   auto& entry = static_cast<NameEntryDialog&>(w);
                   EXPECT_EQ(entry.edit()->text(), QStringLiteral("Titus"));
+                  // A screen reader names the field by the prompt.
+                  EXPECT_EQ(
+                      QAccessible::queryAccessibleInterface(entry.edit())->text(QAccessible::Name),
+                      QStringLiteral("Wie?"));
                   entry.edit()->clear();
                   // Eleven characters at most, and only those the saved game can hold.
                   typeText(entry.edit(), QString::fromUtf8("Ōtto Müller-Lüdenscheid"));
