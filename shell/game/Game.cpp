@@ -30,7 +30,9 @@ Game::~Game() = default;
 int Game::run() {
     showTitlePicture(services_);
     mainWindow_ = std::make_unique<MainWindow>(services_, random_);
-    if (hangup_ == HangupSave::On)
+    if (!startFile_.empty())
+        mainWindow_->loadFrom(startFile_);
+    else if (hangup_ == HangupSave::On)
         offerHangupSave();
     services_.runModal(*mainWindow_);
     return 0;

@@ -2,6 +2,7 @@
 #include "ui/DialogServices.h"
 
 #include <memory>
+#include <string>
 
 namespace marvola {
 
@@ -24,6 +25,9 @@ class Game {
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // A saved game named on the command line, loaded once the main window is
+    // made; one that cannot be loaded gives the usual message and a new game.
+    void openAtStart(std::string path) { startFile_ = std::move(path); }
     // Returns the process exit status.
     int run();
     // The game in play; null while the title picture is shown.
@@ -39,6 +43,7 @@ class Game {
     ui::DialogServices& services_;
     Random& random_;
     HangupSave hangup_;
+    std::string startFile_;
     std::unique_ptr<MainWindow> mainWindow_;
 };
 

@@ -13,6 +13,7 @@
 #include "sim/YearTurn.h"
 #include "ui/Utf8.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace marvola {
@@ -25,6 +26,8 @@ constexpr int kNameCapacity = 11;
 constexpr std::string_view kNameNotStorable =
     "Dieser Name enthält Zeichen, die sich nicht speichern lassen.";
 constexpr std::string_view kFileCaption = "Marvola";
+constexpr std::string_view kOpenCaption = "Spielstand laden";
+constexpr std::string_view kSaveCaption = "Spielstand speichern";
 constexpr std::string_view kAutosaveFailed =
     "Das automatische Speichern ist fehlgeschlagen; das Spiel geht weiter.";
 
@@ -107,17 +110,22 @@ void MainWindow::loadGame() {
     if (!mayDropGame())
         return;
     std::string path = "*.sav";
-    if (services_.fileChoice(ui::FileMode::Open, kFileCaption, path) == ui::kOk) {
-        switch (persist::loadGame(state_, path)) {
-        case persist::LoadResult::Loaded:
-            break;
-        case persist::LoadResult::CannotOpen:
-            services_.error(persist::kCannotOpenMessage, kFileCaption);
-            break;
-        case persist::LoadResult::NotASavedGame:
-            services_.error(persist::kNotASavedGameMessage, kFileCaption);
-            break;
-        }
+    if (services_.fileChoice(ui::FileMode::Open, kOpenCaption, path) == ui::kOk)
+        loadFrom(path);
+    else
+        refreshMainWindow();
+}
+
+void MainWindow::loadFrom(const std::string& path) {
+    switch (persist::loadGame(state_, path)) {
+    case persist::LoadResult::Loaded:
+        break;
+    case persist::LoadResult::CannotOpen:
+        services_.error(persist::kCannotOpenMessage, kFileCaption);
+        break;
+    case persist::LoadResult::NotASavedGame:
+        services_.error(persist::kNotASavedGameMessage, kFileCaption);
+        break;
     }
     refreshMainWindow();
 }
@@ -126,12 +134,14 @@ void MainWindow::loadGame() {
 // save leaves it unsaved, so that "&Ende" still asks.
 void MainWindow::saveGame() {
     std::string path = persist::proposedSaveName(state_.playerName);
-    if (services_.fileChoice(ui::FileMode::Save, kFileCaption, path) != ui::kOk)
+    if (services_.fileChoice(ui::FileMode::Save, kSaveCaption, path) != ui::kOk)
         return;
-    if (persist::saveGame(state_, path) == persist::SaveResult::Saved)
+    if (persist::saveGame(state_, path) == persist::SaveResult::Saved) {
         state_.gameDirty = false;
-    else
+        services_.notice("Gespeichert: " + std::filesystem::path(path).filename().string());
+    } else {
         services_.error(persist::kSaveFailedMessage, kFileCaption);
+    }
 }
 
 bool MainWindow::mayDropGame() {

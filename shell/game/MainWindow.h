@@ -26,6 +26,8 @@ class MainWindow final : public ui::Dialog {
     // Goes on with a game that was kept for the player, unsaved; before the
     // window is open it is shown as soon as it opens.
     void resume(const GameState& game);
+    // Loads a saved game, or tells why it cannot, and shows the estate.
+    void loadFrom(const std::string& path);
 
   private:
     void newGame();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace marvola {
 namespace {
@@ -99,6 +100,35 @@ TEST_F(HangupSave, OnlyAnUnsavedGameIsWritten) {
     game.run();
     EXPECT_TRUE(game.saveForHangup());
     EXPECT_FALSE(fs::exists(persist::hangupSavePath())) << "a fresh game is not worth keeping";
+}
+
+// A saved game named on the command line comes before the kept one, which
+// waits for the next start.
+TEST_F(HangupSave, AGameNamedAtStartIsLoadedInstead) {
+    GameState named;
+    named.resetForNewGame("Marcus");
+    named.money = 4242;
+    const fs::path file = root_ / "rom.sav";
+    ASSERT_EQ(persist::saveGame(named, file), persist::SaveResult::Saved);
+    FixedClock clock;
+    Random random(clock);
+    Game game(services_, random, Game::HangupSave::On);
+    game.openAtStart(file.string());
+    game.run();
+    EXPECT_EQ(game.state()->playerName, "Marcus");
+    EXPECT_EQ(game.state()->money, 4242);
+    EXPECT_TRUE(services_.questions.empty());
+    EXPECT_TRUE(fs::exists(persist::hangupSavePath()));
+}
+
+TEST_F(HangupSave, ANamedFileThatIsNoGameGivesTheUsualMessage) {
+    FixedClock clock;
+    Random random(clock);
+    Game game(services_, random, Game::HangupSave::Off);
+    game.openAtStart((root_ / "none.sav").string());
+    game.run();
+    EXPECT_EQ(services_.errors, std::vector<std::string>{"Die Datei kann nicht geöffnet werden."});
+    EXPECT_EQ(game.state()->money, GameState{}.money);
 }
 
 } // namespace

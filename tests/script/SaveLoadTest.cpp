@@ -34,6 +34,7 @@ TEST_F(SaveLoad, SavedGameLoadsBackAndEndAsksNothingAfterASave) {
                                                                 "type 100 " + path("rom"),
                                                                 "click 1", "state", "click 102"});
     const json saveBox = saved.window("SAVEFILE");
+    EXPECT_EQ(saveBox["caption"], "Spielstand speichern");
     EXPECT_EQ(textOf(saveBox, 100), "Gaius.sav");
     EXPECT_TRUE(fs::exists(path("rom.sav")));
     EXPECT_EQ(saved.state()["gameDirty"], false);
@@ -41,6 +42,7 @@ TEST_F(SaveLoad, SavedGameLoadsBackAndEndAsksNothingAfterASave) {
 
     ScriptRun loaded({"click 103", "type 100 " + path("rom.sav"), "click 1", "state"});
     EXPECT_EQ(textOf(loaded.window("OPENFILE"), 100), "*.sav");
+    EXPECT_EQ(loaded.window("OPENFILE")["caption"], "Spielstand laden");
     const json state = loaded.state();
     EXPECT_EQ(state["playerName"], "Gaius");
     EXPECT_EQ(state["money"], 4000);
