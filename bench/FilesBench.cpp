@@ -60,7 +60,8 @@ std::string readWhole(const fs::path& path) {
 }
 
 // The safe way to replace a file, and nothing more: a temporary file, its
-// bytes synced to the disk, renamed over the target.
+// bytes synced to the disk, renamed over the target, and the folder synced so
+// that the rename itself is on the disk, as the game's save does it.
 bool writeSafely(const fs::path& path, const std::string& bytes) {
     const std::string temporary = path.string() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -69,7 +70,13 @@ bool writeSafely(const fs::path& path, const std::string& bytes) {
     bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
-    return ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0)
+        return false;
+    const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    ok = ::fsync(folder) == 0;
+    return ::close(folder) == 0 && ok;
 }
 
 void BM_SaveGame(benchmark::State& st) {

@@ -1,10 +1,14 @@
 #include "persist/SavedGame.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <fcntl.h>
 #include <istream>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "persist/AtomicFile.h"
 #include "persist/Cp1252.h"
@@ -93,13 +97,21 @@ bool isSeparator(int c) {
     return c <= 0x20 || c == 0x7F;
 }
 
-constexpr int kEnd = std::char_traits<char>::eof();
+constexpr int kEnd = -1;
 
+// The file's bytes, all in memory: a saved game is small enough and so the
+// reader always comes to an end, whatever the bytes are.
 class ByteReader {
   public:
-    explicit ByteReader(std::istream& in) : buf_(in.rdbuf()) {}
-    int peek() { return buf_ ? buf_->sgetc() : kEnd; }
-    int get() { return buf_ ? buf_->sbumpc() : kEnd; }
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+    int peek() const {
+        return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : kEnd;
+    }
+    int get() {
+        const int c = peek();
+        at_ += c == kEnd ? 0 : 1;
+        return c;
+    }
 
     void skipRestOfLine() {
         for (int c = get(); c != kEnd; c = get()) {
@@ -116,7 +128,8 @@ class ByteReader {
     }
 
   private:
-    std::streambuf* buf_;
+    std::string_view bytes_;
+    std::size_t at_ = 0;
 };
 
 std::optional<int32_t> parseNumber(std::string_view word) {
@@ -185,6 +198,63 @@ std::string readName(ByteReader& in) {
     return cp1252ToUtf8(clean);
 }
 
+// Closes the descriptor on every way out.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// The bytes of the file at path (and Loaded) if it is a regular file of at
+// most kMaxSavedGameBytes, else why it is refused. Opening does not wait for a
+// FIFO's writer nor take a terminal, and nothing is read from what is not a
+// regular file or is larger than a saved game can be.
+LoadResult readSmallFile(const std::filesystem::path& path, std::string& bytes) {
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return LoadResult::CannotOpen;
+    }
+    if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > kMaxSavedGameBytes) {
+        return LoadResult::NotASavedGame;
+    }
+    // The size is only a first guess (files of /proc say 0, a file may grow
+    // while it is read); the buffer grows up to one byte beyond the limit.
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (bytes.size() > kMaxSavedGameBytes) {
+                return LoadResult::NotASavedGame;
+            }
+            bytes.resize(std::min(bytes.size() * 2, kMaxSavedGameBytes + 1));
+        }
+        const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return LoadResult::CannotOpen;
+        }
+        if (got == 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    return LoadResult::Loaded;
+}
+
 } // namespace
 
 std::string encodeSavedGame(const GameState& state) {
@@ -202,44 +272,72 @@ std::string encodeSavedGame(const GameState& state) {
     return out;
 }
 
-SaveResult saveGame(const GameState& state, const std::filesystem::path& path) {
-    return writeFileAtomically(path, encodeSavedGame(state)) ? SaveResult::Saved
-                                                             : SaveResult::Failed;
+SaveResult saveGame(const GameState& state, const std::filesystem::path& path) noexcept {
+    try {
+        return writeFileAtomically(path, encodeSavedGame(state)) ? SaveResult::Saved
+                                                                 : SaveResult::Failed;
+    } catch (...) {
+        return SaveResult::Failed; // out of memory before the target was touched
+    }
 }
 
-LoadResult readSavedGame(GameState& state, std::istream& in) {
-    ByteReader reader(in);
-    std::array<int32_t, kNumberLines> values{};
-    for (auto& v : values) {
-        const auto n = readNumberLine(reader);
-        if (!n) {
-            return LoadResult::NotASavedGame;
+LoadResult readSavedGame(GameState& state, std::string_view bytes) noexcept {
+    if (bytes.size() > kMaxSavedGameBytes) {
+        return LoadResult::NotASavedGame;
+    }
+    try {
+        ByteReader reader(bytes);
+        std::array<int32_t, kNumberLines> values{};
+        for (auto& v : values) {
+            const auto n = readNumberLine(reader);
+            if (!n) {
+                return LoadResult::NotASavedGame;
+            }
+            v = *n;
         }
-        v = *n;
+        std::string name = readName(reader);
+        storeNumbers(state, values);
+        state.playerName = std::move(name);
+        return LoadResult::Loaded;
+    } catch (...) {
+        return LoadResult::CannotOpen; // out of memory for a few words: nothing was stored
     }
-    std::string name = readName(reader);
-    storeNumbers(state, values);
-    state.playerName = std::move(name);
-    return LoadResult::Loaded;
 }
 
-LoadResult loadGame(GameState& state, const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+LoadResult readSavedGame(GameState& state, std::istream& in) noexcept {
+    try {
+        std::streambuf* buf = in.rdbuf();
+        if (buf == nullptr) {
+            return LoadResult::CannotOpen;
+        }
+        // One byte beyond the limit tells a stream that is too long from one
+        // that just fits, without reading on to its end.
+        std::string bytes(kMaxSavedGameBytes + 1, '\0');
+        bytes.resize(static_cast<std::size_t>(
+            buf->sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size()))));
+        return readSavedGame(state, bytes);
+    } catch (...) {
         return LoadResult::CannotOpen;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+}
+
+LoadResult loadGame(GameState& state, const std::filesystem::path& path) noexcept {
+    try {
+        std::string bytes;
+        if (const LoadResult refused = readSmallFile(path, bytes); refused != LoadResult::Loaded) {
+            return refused;
+        }
+        GameState read = state;
+        const LoadResult result = readSavedGame(read, bytes);
+        if (result == LoadResult::Loaded) {
+            read.rankTitle = titleForRank(read.rankIndex);
+            updateEnemy(read);
+            state = std::move(read);
+        }
+        return result;
+    } catch (...) {
         return LoadResult::CannotOpen;
     }
-    GameState read = state;
-    const LoadResult result = readSavedGame(read, in);
-    if (result == LoadResult::Loaded) {
-        read.rankTitle = titleForRank(read.rankIndex);
-        updateEnemy(read);
-        state = std::move(read);
-    }
-    return result;
 }
 
 } // namespace marvola::persist

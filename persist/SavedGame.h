@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -12,6 +13,10 @@
 // eight goods, soldiersAtWar, ridersAtWar, privateerShips, tradeShips[0..5],
 // tradeShips[5] once more, tradeShips[6], pricesStale); line 33 the player's name.
 namespace marvola::persist {
+
+// No saved game comes near this size (33 lines of a number or a name each);
+// anything larger is refused before a byte of it is read.
+inline constexpr std::size_t kMaxSavedGameBytes = 64 * 1024;
 
 enum class SaveResult {
     Saved,
@@ -31,10 +36,15 @@ std::string encodeSavedGame(const GameState& state);
 // Writes the file so that it is either complete or not there at all: the bytes go
 // to a new file in the same folder, reach the disk, and only then replace the
 // target. Leaves gameDirty alone; the caller clears it once the result is Saved.
-SaveResult saveGame(const GameState& state, const std::filesystem::path& path);
+// Nothing is thrown, and a file-size limit is a failure like a full disk (see
+// writeFileAtomically for what else the save keeps).
+SaveResult saveGame(const GameState& state, const std::filesystem::path& path) noexcept;
 
 // Reads a saved game into state, but only if all of lines 1 to 32 hold a whole
 // number that fits 32 bits; anything else leaves state exactly as it was.
+// Only a regular file of at most kMaxSavedGameBytes is read: a device, a FIFO,
+// a folder or a file that fails to read cannot be opened, a larger file is no
+// saved game. Nothing is thrown, not even when memory runs out.
 // Blanks and line ends before a number are skipped, only the first 32 characters
 // of a word count, and the rest of its line is ignored; files with LF or CR line
 // ends read the same as CR LF. rankIndex and year take the low 16 bits,
@@ -46,9 +56,12 @@ SaveResult saveGame(const GameState& state, const std::filesystem::path& path);
 // enemyName from the year (updateEnemy). The fields the file does not hold
 // (marriageDelay, popularity, nobleStanding, prices, gameDirty) keep their
 // values; the caller refreshes the main window afterwards, loaded or not.
-LoadResult loadGame(GameState& state, const std::filesystem::path& path);
+LoadResult loadGame(GameState& state, const std::filesystem::path& path) noexcept;
 
-// The reading rules above, on any byte stream; derives nothing.
-LoadResult readSavedGame(GameState& state, std::istream& in);
+// The reading rules above, on the bytes of a file; derives nothing.
+LoadResult readSavedGame(GameState& state, std::string_view bytes) noexcept;
+// The same on a stream, of which no more than kMaxSavedGameBytes and one byte
+// are taken; a stream that fails or throws cannot be opened.
+LoadResult readSavedGame(GameState& state, std::istream& in) noexcept;
 
 } // namespace marvola::persist

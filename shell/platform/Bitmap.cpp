@@ -150,34 +150,44 @@ BitmapResult decode(bitmap::ByteSource& source, bool withPixels) {
     return {std::move(picture), {}};
 }
 
+// A picture the memory does not hold is as unreadable as a damaged file:
+// the game shows its error box and goes on.
+BitmapResult decodeFile(const std::filesystem::path& fileName, bool withPixels) noexcept {
+    try {
+        const auto source = bitmap::fileSource(fileName);
+        if (source == nullptr) {
+            return failure(kBitmapCannotOpen);
+        }
+        return decode(*source, withPixels);
+    } catch (...) {
+        return failure(kBitmapCannotCreate);
+    }
+}
+
 } // namespace
 
 int64_t dibRowSize(int64_t width, int bitCount) {
     return (width * bitCount + 31) / 32 * 4;
 }
 
-BitmapResult readBitmap(std::istream& in) {
+BitmapResult readBitmap(std::istream& in) noexcept {
     if (!in) {
         return failure(kBitmapCannotOpen);
     }
-    const auto source = bitmap::streamSource(in);
-    return decode(*source, true);
+    try {
+        const auto source = bitmap::streamSource(in);
+        return decode(*source, true);
+    } catch (...) {
+        return failure(kBitmapCannotCreate);
+    }
 }
 
-BitmapResult loadBitmapFile(const std::filesystem::path& fileName) {
-    const auto source = bitmap::fileSource(fileName);
-    if (source == nullptr) {
-        return failure(kBitmapCannotOpen);
-    }
-    return decode(*source, true);
+BitmapResult loadBitmapFile(const std::filesystem::path& fileName) noexcept {
+    return decodeFile(fileName, true);
 }
 
-BitmapResult probeBitmapFile(const std::filesystem::path& fileName) {
-    const auto source = bitmap::fileSource(fileName);
-    if (source == nullptr) {
-        return failure(kBitmapCannotOpen);
-    }
-    return decode(*source, false);
+BitmapResult probeBitmapFile(const std::filesystem::path& fileName) noexcept {
+    return decodeFile(fileName, false);
 }
 
 } // namespace marvola

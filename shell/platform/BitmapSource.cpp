@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <istream>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -183,16 +182,6 @@ class FileSource : public ByteSource {
     uint8_t padding_[4] = {};
 };
 
-// Keeps the stream alive for as long as its source is read.
-class OwnedStreamSource : public StreamSource {
-  public:
-    explicit OwnedStreamSource(std::unique_ptr<std::ifstream> file)
-        : StreamSource(*file), file_(std::move(file)) {}
-
-  private:
-    std::unique_ptr<std::ifstream> file_;
-};
-
 } // namespace
 
 std::unique_ptr<ByteSource> streamSource(std::istream& in) {
@@ -200,24 +189,23 @@ std::unique_ptr<ByteSource> streamSource(std::istream& in) {
 }
 
 std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& fileName) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening must not wait for a FIFO's writer nor take a terminal; what is
+    // opened is only read when it turns out to be a regular file.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return nullptr;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return nullptr;
     }
-    if (S_ISREG(info.st_mode)) {
+    try {
         return std::make_unique<FileSource>(fd, static_cast<int64_t>(info.st_size));
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
-    ::close(fd);
-    auto file = std::make_unique<std::ifstream>(fileName, std::ios::binary);
-    if (!*file) {
-        return nullptr;
-    }
-    return std::make_unique<OwnedStreamSource>(std::move(file));
 }
 
 } // namespace marvola::bitmap

@@ -38,8 +38,8 @@ class ByteSource {
 
 std::unique_ptr<ByteSource> streamSource(std::istream& in);
 
-// Nothing when the file cannot be opened or is a folder; a file that cannot
-// be read by position (a pipe, say) is read as a stream.
+// Nothing when the file cannot be opened or is no regular file (a folder, a
+// FIFO, a device).
 std::unique_ptr<ByteSource> fileSource(const std::filesystem::path& fileName);
 
 } // namespace marvola::bitmap

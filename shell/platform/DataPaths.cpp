@@ -1,5 +1,7 @@
 #include "shell/platform/DataPaths.h"
 
+#include "shell/platform/PictureWindow.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -13,15 +15,20 @@ std::string findDataFile(std::string_view name) {
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     const fs::path besideProgram =
         ec ? fs::path() : program.parent_path().parent_path() / "share" / "marvola";
-    for (const fs::path& dir : {fs::path("."), besideProgram, fs::path(MARVOLA_DATA_DIR),
-                                fs::path(MARVOLA_SOURCE_RESOURCES)}) {
+    for (const fs::path& dir :
+         {besideProgram, fs::path(MARVOLA_DATA_DIR), fs::path(MARVOLA_SOURCE_RESOURCES)}) {
         if (dir.empty())
             continue;
         const fs::path candidate = dir / file;
         if (fs::is_regular_file(candidate, ec))
-            return candidate == fs::path(".") / file ? file.string() : candidate.string();
+            return candidate.string();
     }
-    return file.string();
+    // A program copied somewhere without its data folder still shows the
+    // pictures when it is started where they lie.
+    const bool picture = name == kTitlePicture.file || name == kMapPicture.file;
+    if (picture && fs::is_regular_file(file, ec))
+        return file.string();
+    return (fs::path(MARVOLA_DATA_DIR) / file).string();
 }
 
 std::string_view programVersion() {

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -46,6 +48,12 @@ class TempFolder {
     fs::path path_;
     std::vector<fs::path> mounts_;
 };
+
+// Runs body in a child process that is ended after the given seconds, so that
+// a fault that comes back as a hang fails its test instead of stopping the
+// suite, and a process limit set inside stays there. What body returned, or
+// nothing when the child did not end by itself.
+std::optional<std::string> inChild(const std::function<std::string()>& body, unsigned seconds = 60);
 
 // Two estates that differ in every stored field.
 inline GameState estateA() {

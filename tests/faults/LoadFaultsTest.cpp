@@ -118,8 +118,8 @@ TEST(LoadFaults, TheGameShowsTheErrorBoxAndKeepsItsState) {
         GameState probe;
         const bool refused = persist::loadGame(probe, file) != LoadResult::Loaded;
         refusedCuts.push_back(refused);
-        commands = commands +
-                   std::vector<std::string>{"click 103", "type 100 " + file.string(), "click 1"};
+        commands = commands + std::vector<std::string>{"click 103", "click 1",
+                                                       "type 100 " + file.string(), "click 1"};
         if (refused)
             commands.push_back("click 1");
         commands.push_back("state");

@@ -1,5 +1,6 @@
 // Saving where the disk says no: the previous save stays intact and loadable,
 // no stray temporary file is left, and the game tells the player.
+#include "persist/AtomicFile.h"
 #include "persist/Messages.h"
 #include "persist/SavedGame.h"
 #include "tests/faults/FaultFixtures.h"
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,9 +121,99 @@ TEST(SaveFaults, AProcessKilledWhileSavingLeavesACompleteSave) {
         ASSERT_TRUE(now == a || now == b) << "round " << round << ": the save is damaged";
     }
     // A saver killed between naming its finished temporary file and renaming it
-    // leaves that file behind, never a half target.
+    // leaves that file behind, never a half target; the next save clears them.
     for (const auto& name : namesIn(tmp.path()))
         EXPECT_TRUE(name == "rom.sav" || name.ends_with(".tmp")) << name;
+    ASSERT_EQ(persist::saveGame(estateB(), path), SaveResult::Saved);
+    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"rom.sav"});
+}
+
+// The number of a process that has ended, and one that still runs, both ours.
+struct Savers {
+    pid_t dead = -1;
+    pid_t alive = -1;
+    Savers() {
+        dead = ::fork();
+        if (dead == 0)
+            ::_exit(0);
+        ::waitpid(dead, nullptr, 0);
+        alive = ::fork();
+        if (alive == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+    }
+    ~Savers() {
+        ::kill(alive, SIGKILL);
+        ::waitpid(alive, nullptr, 0);
+    }
+    Savers(const Savers&) = delete;
+    Savers& operator=(const Savers&) = delete;
+};
+
+TEST(SaveFaults, TheNextSaveRemovesOnlyTheTemporaryFilesOfEndedSavers) {
+    TempFolder tmp;
+    const Savers savers;
+    const std::string dead = std::to_string(savers.dead);
+    const std::string alive = std::to_string(savers.alive);
+    const std::string staleName = ".marvola-" + dead + "-0.tmp";
+    writeBytes(tmp / staleName, "half");
+    writeBytes(tmp / (".marvola-" + dead + "-17.tmp"), "half");
+    // Everything else stays: a running saver's file, names that only look like
+    // ours, and what is no regular file.
+    const std::vector<std::string> kept = {".marvola-" + alive + "-0.tmp",
+                                           "marvola-" + dead + "-0.tmp",
+                                           ".marvola-" + dead + "-0.tmp.bak",
+                                           ".marvola-" + dead + ".tmp",
+                                           ".marvola-" + dead + "-x.tmp",
+                                           ".marvola-0-1.tmp",
+                                           ".marvola--1-1.tmp",
+                                           ".marvola-0" + dead + "-1.tmp"};
+    for (const auto& name : kept)
+        writeBytes(tmp / name, "other");
+    fs::create_directory(tmp / (".marvola-" + dead + "-1.tmp"));
+    fs::create_symlink(tmp / staleName, tmp / (".marvola-" + dead + "-2.tmp"));
+
+    ASSERT_EQ(persist::saveGame(estateA(), tmp / "rom.sav"), SaveResult::Saved);
+    std::vector<std::string> expected = kept;
+    expected.push_back("rom.sav");
+    expected.push_back(".marvola-" + dead + "-1.tmp");
+    expected.push_back(".marvola-" + dead + "-2.tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(tmp.path()), expected);
+    for (const auto& name : kept)
+        EXPECT_EQ(readBytes(tmp / name), "other") << name;
+}
+
+// Beyond a file-size limit the kernel would end the process with SIGXFSZ;
+// the save must fail like on a full disk instead, and the game go on.
+TEST(SaveFaults, AFileSizeLimitFailsTheSaveAndTheGameGoesOn) {
+    using namespace marvola::testing;
+    TempFolder tmp;
+    ASSERT_EQ(persist::saveGame(estateA(), tmp / "rom.sav"), SaveResult::Saved);
+    const std::optional<std::string> outcome = inChild([&] {
+        const rlimit limit{16, 16}; // less than any saved game
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return std::string("no limit");
+        std::string answer;
+        for (const auto kind :
+             {persist::Temporary::UnnamedWherePossible, persist::Temporary::Named})
+            answer += persist::writeFileAtomically(tmp / "rom.sav",
+                                                   persist::encodeSavedGame(estateB()), kind)
+                          ? "saved "
+                          : "failed ";
+        const ScriptRun run(newGame("Gaius") +
+                            std::vector<std::string>{"click 104",
+                                                     "type 100 " + (tmp / "neu.sav").string(),
+                                                     "click 1", "click 1", "state"});
+        const nlohmann::json box = run.window("ERRORBOX");
+        return answer + (box.is_null() ? std::string("no box") : textOf(box, 0)) +
+               (run.state()["gameDirty"] ? "" : ", counted as saved");
+    });
+    ASSERT_TRUE(outcome.has_value()) << "the saver died";
+    EXPECT_EQ(*outcome, "failed failed " + std::string(persist::kSaveFailedMessage));
+    EXPECT_EQ(loadedAs(tmp / "rom.sav"), persist::encodeSavedGame(estateA()));
+    EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"rom.sav"});
 }
 
 TEST(SaveFaults, TheGameSaysSoWhenASaveFails) {

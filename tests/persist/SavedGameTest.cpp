@@ -188,6 +188,55 @@ TEST(LoadGame, DamagedFilesLeaveTheGameUntouched) {
     }
 }
 
+// Only the size of a file decides whether it is read at all: a saved game with
+// blanks after it loads up to the limit, one byte more and it is none, from a
+// file and from a stream alike.
+TEST(LoadGame, FilesAndStreamsAreReadUpToTheSizeLimitOnly) {
+    TempFolder dir;
+    const std::string game = encodeSavedGame(busyState());
+    for (const std::size_t size : {kMaxSavedGameBytes, kMaxSavedGameBytes + 1}) {
+        std::string bytes = game;
+        bytes.resize(size, ' ');
+        const LoadResult expected =
+            size <= kMaxSavedGameBytes ? LoadResult::Loaded : LoadResult::NotASavedGame;
+        testing::writeBytes(dir / "big.sav", bytes);
+        GameState fromFile = unrelatedState();
+        EXPECT_EQ(loadGame(fromFile, dir / "big.sav"), expected) << size;
+        std::istringstream in(bytes);
+        GameState fromStream = unrelatedState();
+        EXPECT_EQ(readSavedGame(fromStream, in), expected) << size;
+        if (expected == LoadResult::Loaded) {
+            expectSameStoredFields(fromFile, busyState());
+            expectSameStoredFields(fromStream, busyState());
+        } else {
+            expectSameStoredFields(fromFile, unrelatedState());
+            expectSameStoredFields(fromStream, unrelatedState());
+        }
+    }
+}
+
+// A stream whose reads throw halfway through a saved game.
+class ThrowingBuffer : public std::streambuf {
+  public:
+    explicit ThrowingBuffer(std::string bytes) : bytes_(std::move(bytes)) {
+        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size() / 2);
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+  private:
+    std::string bytes_;
+};
+
+TEST(ReadSavedGame, AStreamThatThrowsCannotBeOpenedAndChangesNothing) {
+    ThrowingBuffer buffer(encodeSavedGame(busyState()));
+    std::istream in(&buffer);
+    GameState s = unrelatedState();
+    EXPECT_EQ(readSavedGame(s, in), LoadResult::CannotOpen);
+    expectSameStoredFields(s, unrelatedState());
+}
+
 // The numbers of a file whose lines 1 to 32 are given, with a name line.
 std::string fileOf(const std::vector<std::string>& lines) {
     std::string out;
