@@ -131,6 +131,13 @@ bool FileChooser::accept(ui::DialogWindow& dialog) {
         services_.error(fmt::format("Die Datei \"{}\" wurde nicht gefunden.", name), caption);
         return false;
     }
+    // A save over a file of the same name asks first; "Abbrechen" leaves the
+    // file and the name as they are.
+    if (box_.mode() == ui::FileMode::Save && fs::exists(full, ec) &&
+        services_.question(
+            fmt::format("Die Datei „{}“ gibt es schon. Soll sie ersetzt werden?", name), caption) !=
+            ui::kOk)
+        return false;
     result_ = full.lexically_normal().string();
     return true;
 }

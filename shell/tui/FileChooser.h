@@ -17,7 +17,7 @@ std::vector<std::string> matchingFiles(const std::string& directory, const std::
 // adds the matching files of the current directory, which the arrow keys and
 // Enter (or the mouse) pick. OK goes through only with a name that can be
 // used: a pattern lists its files instead, a missing file or a directory is
-// told in an error box.
+// told in an error box, and saving over a file asks first.
 class FileChooser final : public Widget {
   public:
     // path is what the window's field starts with: a pattern or a name.

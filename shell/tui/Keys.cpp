@@ -1,9 +1,16 @@
 #include "shell/tui/Keys.h"
 
+#include "shell/tui/EndSignals.h"
 #include "shell/tui/Layout.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cwchar>
 
@@ -86,6 +93,49 @@ Input fromChar(wint_t ch) {
     return in;
 }
 
+Input decode(int kind, wint_t ch) {
+    if (kind == KEY_CODE_YES)
+        return fromKeyCode(ch);
+    if (ch != 27)
+        return fromChar(ch);
+    // A character right behind Esc is Alt with that character.
+    wtimeout(stdscr, 30);
+    wint_t next = 0;
+    const int k2 = wget_wch(stdscr, &next);
+    if (k2 == OK && next >= 32 && next != 127) {
+        Input in{Key::Alt};
+        in.text = foldLetter(toUtf8(next));
+        return in;
+    }
+    if (k2 == ERR)
+        return {Key::Escape};
+    return k2 == KEY_CODE_YES ? fromKeyCode(next) : fromChar(next);
+}
+
+// Readable, yet nothing to read: the end of a file or a pipe, or a terminal
+// that hung up (which also fails the count).
+bool inputGone(short events) {
+    if ((events & (POLLERR | POLLNVAL)) != 0)
+        return true;
+    int pending = 0;
+    return ioctl(STDIN_FILENO, FIONREAD, &pending) != 0 || pending <= 0;
+}
+
+// Waits for input, a signal or the time. Throws when the input is gone: ncurses
+// tells that only as no key, at once and for ever.
+void waitForInput(int timeoutMs) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeDescriptor(), POLLIN, 0}};
+    const int n = poll(fds, fds[1].fd >= 0 ? 2 : 1, timeoutMs);
+    if (n < 0 && errno != EINTR && errno != EAGAIN)
+        throw TerminalEnded{};
+    if (n <= 0)
+        return;
+    if (fds[1].revents != 0)
+        drainWake();
+    if (fds[0].revents != 0 && inputGone(fds[0].revents))
+        throw TerminalEnded{};
+}
+
 } // namespace
 
 void enableMouse() {
@@ -93,34 +143,34 @@ void enableMouse() {
     mouseinterval(0);
 }
 
-Input readInput() {
+Input readInput(int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
+        if (pendingEndSignal() != 0)
+            throw TerminalEnded{};
+        // ncurses may hold bytes it has read already (the rest of a sequence
+        // it did not know), which poll cannot see, and a character may come
+        // in pieces: ncurses gets a moment of its own before the wait.
+        wtimeout(stdscr, 10);
         wint_t ch = 0;
         const int kind = wget_wch(stdscr, &ch);
-        if (kind == ERR)
+        if (kind != ERR) {
+            const Input in = decode(kind, ch);
+            if (in.key != Key::None)
+                return in;
             continue;
-        Input in;
-        if (kind == KEY_CODE_YES) {
-            in = fromKeyCode(ch);
-        } else if (ch == 27) {
-            // A character right behind Esc is Alt with that character.
-            wtimeout(stdscr, 30);
-            wint_t next = 0;
-            const int k2 = wget_wch(stdscr, &next);
-            wtimeout(stdscr, -1);
-            if (k2 == OK && next >= 32 && next != 127) {
-                in.key = Key::Alt;
-                in.text = foldLetter(toUtf8(next));
-            } else if (k2 == ERR) {
-                in.key = Key::Escape;
-            } else {
-                in = k2 == KEY_CODE_YES ? fromKeyCode(next) : fromChar(next);
-            }
-        } else {
-            in = fromChar(ch);
         }
-        if (in.key != Key::None)
-            return in;
+        int wait = -1;
+        if (timeoutMs >= 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                    .count();
+            if (left <= 0)
+                return {};
+            wait = static_cast<int>(left);
+        }
+        waitForInput(wait);
     }
 }
 

@@ -34,8 +34,16 @@ struct Input {
     int col = 0;
 };
 
-// Blocks until the player does something the front end understands.
-Input readInput();
+// The game cannot go on on this terminal: an ending signal came (see
+// EndSignals.h), or the input is gone (end of file, a terminal that hung up).
+// Thrown out of readInput, it unwinds the open windows back to the terminal's
+// entry point, which keeps an unsaved game and gives the terminal back.
+struct TerminalEnded {};
+
+// Waits until the player does something the front end understands, at most
+// timeoutMs milliseconds (-1: as long as it takes); Key::None when the time is
+// up. Throws TerminalEnded.
+Input readInput(int timeoutMs = -1);
 
 // Turns on mouse reporting; both the xterm and the tmux terminal descriptions
 // work with button presses alone.

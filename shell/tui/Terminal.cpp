@@ -79,11 +79,13 @@ TerminalSession::TerminalSession() {
     curs_set(0);
     initColors();
     enableMouse();
+    signals_.wakeOnResize();
 }
 
 TerminalSession::~TerminalSession() {
     if (!ok_)
         return;
+    signals_.stopWakingOnResize();
     endwin();
     delscreen(gScreen);
     gScreen = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/tui/EndSignals.h"
 
 namespace marvola::tui {
 
@@ -7,7 +8,10 @@ namespace marvola::tui {
 void chooseLocale();
 
 // The ncurses screen for the length of a game: set up on construction, the
-// terminal given back on destruction.
+// terminal given back on destruction (the normal screen, echo, the cursor,
+// mouse reporting off). The ending signals are caught for as long, from before
+// ncurses sets up its own handlers, which would end the program at once, to
+// after the terminal is given back.
 class TerminalSession {
   public:
     TerminalSession();
@@ -19,6 +23,7 @@ class TerminalSession {
     bool ok() const { return ok_; }
 
   private:
+    EndSignals signals_;
     bool ok_ = false;
 };
 

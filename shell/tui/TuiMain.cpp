@@ -1,17 +1,44 @@
 #include "shell/tui/TuiMain.h"
 
+#include "persist/Autosave.h"
 #include "shell/game/Game.h"
+#include "shell/tui/Keys.h"
 #include "shell/tui/Terminal.h"
 #include "shell/tui/TuiServices.h"
+#include "sim/GameState.h"
+
+#include <cstdio>
 
 namespace marvola::tui {
 
 int runTerminal(marvola::Random& random) {
-    TerminalSession session;
-    if (!session.ok())
-        return 1;
-    TuiServices services;
-    return runGame(services, random);
+    int status = 0;
+    bool kept = true;
+    bool held = false;
+    {
+        TerminalSession session;
+        if (!session.ok())
+            return 1;
+        TuiServices services;
+        Game game(services, random, Game::HangupSave::On);
+        try {
+            status = game.run();
+        } catch (const TerminalEnded&) {
+            // The file first: giving the terminal back can hang on one that
+            // takes no output (stopped with Ctrl-S).
+            held = game.state() != nullptr && game.state()->gameDirty;
+            kept = game.saveForHangup();
+        }
+    }
+    // The terminal is the player's own again; where it is gone, nobody reads this.
+    if (!kept)
+        std::fprintf(stderr, "marvola: the unsaved game could not be kept in %s\n",
+                     persist::hangupSavePath().c_str());
+    else if (held)
+        std::fprintf(stderr, "marvola: the unsaved game was kept; the next start offers it\n");
+    if (const int signal = pendingEndSignal(); signal != 0)
+        endBySignal(signal);
+    return kept ? status : 1;
 }
 
 } // namespace marvola::tui

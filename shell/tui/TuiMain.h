@@ -7,7 +7,10 @@ class Random;
 namespace marvola::tui {
 
 // The whole game on the terminal: sets up ncurses, runs the game on the
-// terminal's dialog services and gives the terminal back. Returns the exit status.
+// terminal's dialog services and gives the terminal back. Returns the exit
+// status. When the game cannot go on (an ending signal, the input gone), an
+// unsaved game is kept for the next start; after a signal the process then
+// ends by that signal.
 int runTerminal(marvola::Random& random);
 
 } // namespace marvola::tui

@@ -20,13 +20,25 @@ constexpr std::string_view kMenuHint =
     " F10 Menü   Tab nächstes Feld   Enter auswählen   Strg+C beenden";
 constexpr std::string_view kDialogHint = " Tab nächstes Feld   Enter auswählen   Esc schließen";
 
-void drawDesktop(std::string_view hint) {
+// A notice stays this long; a key takes it away once it has been up for a
+// moment, not before, so that a key typed ahead does not hide it unseen.
+constexpr auto kNoticeShown = std::chrono::seconds(12);
+constexpr auto kNoticeFirm = std::chrono::milliseconds(1500);
+
+void drawHintLine(std::string_view text, Role role) {
+    const std::string shown = ui::utf8Prefix(text, static_cast<std::size_t>(std::max(0, COLS)));
+    wattrset(stdscr, static_cast<int>(attrFor(role)));
+    mvwaddnstr(stdscr, LINES - 1, 0, shown.data(), static_cast<int>(shown.size()));
+    wattrset(stdscr, A_NORMAL);
+}
+
+void drawDesktop(std::string_view hint, std::string_view notice) {
     wbkgdset(stdscr, ' ' | attrFor(Role::Desktop));
     werase(stdscr);
-    wattrset(stdscr, static_cast<int>(attrFor(Role::Desktop)));
-    if (!hint.empty())
-        mvwaddnstr(stdscr, LINES - 1, 0, hint.data(), static_cast<int>(hint.size()));
-    wattrset(stdscr, A_NORMAL);
+    if (!notice.empty())
+        drawHintLine(notice, Role::Warning);
+    else if (!hint.empty())
+        drawHintLine(hint, Role::Desktop);
     wnoutrefresh(stdscr);
 }
 
@@ -78,6 +90,8 @@ void TuiServices::drawAll() {
         const int col = std::max(0, (COLS - static_cast<int>(ui::utf8Length(text))) / 2);
         mvwaddnstr(stdscr, LINES / 2, col, text.c_str(), static_cast<int>(text.size()));
         wattrset(stdscr, A_NORMAL);
+        if (!notice_.empty())
+            drawHintLine(" " + notice_, Role::Desktop);
         curs_set(0);
         wnoutrefresh(stdscr);
         if (picture_ != nullptr) {
@@ -93,7 +107,7 @@ void TuiServices::drawAll() {
         hint = {};
     else if (!stack_.empty() && stack_.back()->window().menu() != nullptr)
         hint = kMenuHint;
-    drawDesktop(hint);
+    drawDesktop(hint, notice_.empty() ? std::string() : " " + notice_ + " ");
     Cell cursor;
     for (auto* layer : stack_)
         cursor = layer->draw();
@@ -127,7 +141,9 @@ void TuiServices::show(ui::DialogWindow& window, const std::function<void(Dialog
     layoutAll();
     while (!window.ended()) {
         drawAll();
-        const Input in = readInput();
+        const Input in = nextInput();
+        if (in.key == Key::None)
+            continue;
         if (in.key == Key::Resize) {
             layoutAll();
             continue;
@@ -223,7 +239,7 @@ void TuiServices::showPicture(const ui::PictureView& view) {
     layoutAll();
     for (;;) {
         drawAll();
-        const Input in = readInput();
+        const Input in = nextInput();
         if (in.key == Key::Resize) {
             layoutAll();
             continue;
@@ -235,6 +251,24 @@ void TuiServices::showPicture(const ui::PictureView& view) {
 
 void TuiServices::beep() {
     ::beep();
+}
+
+void TuiServices::notice(std::string_view text) {
+    notice_ = text;
+    noticeSince_ = Clock::now();
+}
+
+Input TuiServices::nextInput() {
+    if (notice_.empty())
+        return readInput();
+    const auto until = noticeSince_ + kNoticeShown;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+    Input in = readInput(static_cast<int>(std::max<long long>(left.count(), 0)));
+    const auto now = Clock::now();
+    if (now >= until ||
+        (in.key != Key::None && in.key != Key::Resize && now >= noticeSince_ + kNoticeFirm))
+        notice_.clear();
+    return in;
 }
 
 } // namespace marvola::tui

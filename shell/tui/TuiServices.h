@@ -5,8 +5,10 @@
 #include "ui/DialogServices.h"
 #include "ui/ServiceWindows.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace marvola::tui {
@@ -24,8 +26,11 @@ class TuiServices final : public ui::DialogServices {
     void setMainWindowVisible(bool visible) override;
     void showPicture(const ui::PictureView& view) override;
     void beep() override;
+    // In the hint line, until a key or its time is up.
+    void notice(std::string_view text) override;
 
   private:
+    using Clock = std::chrono::steady_clock;
     // Shows an open window modally above the others until it ends; bind gives
     // the layer the widgets the terminal adds.
     void show(ui::DialogWindow& window, const std::function<void(DialogLayer&)>& bind = {});
@@ -34,12 +39,16 @@ class TuiServices final : public ui::DialogServices {
     void layoutAll();
     void drawAll();
     bool fits() const;
+    // The next input; the notice goes as it says.
+    Input nextInput();
 
     std::vector<DialogLayer*> stack_;
     PictureLayer* picture_ = nullptr; // above the stack while it is shown
     std::optional<PairCache> pairs_;  // made with the first picture, kept for the screen's life
     bool mainVisible_ = true;
     bool tooSmall_ = false;
+    std::string notice_;
+    Clock::time_point noticeSince_;
 };
 
 } // namespace marvola::tui

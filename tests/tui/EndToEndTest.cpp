@@ -1,6 +1,4 @@
-#include "TmuxSession.h"
-
-#include <gtest/gtest.h>
+#include "GameInTmux.h"
 
 #include "ui/Utf8.h"
 
@@ -8,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -16,10 +15,8 @@
 namespace marvola::tui::testing {
 namespace {
 
-const std::string kMainTitle = "Neues Spiel starten oder Spielstand laden !";
-const std::string kPrompt = "Wie wollen sie heißen?";
 const std::string kIntro = "Sie werden im Jahre 220 v.Chr als Sohn eines Bauern geboren.";
-const std::string kUpperHalf = "▀";
+const std::string kPrompt = "Wie wollen sie heißen?";
 const std::string kLowerHalf = "▄";
 
 // The number of different background colours of the 256 on a captured screen.
@@ -51,52 +48,21 @@ Edge topEdge(const std::string& screen) {
     return {corner.row, static_cast<int>(ui::utf8Length(line.substr(first, last - first))) + 1};
 }
 
-bool haveTmux() {
-    return std::system("tmux -V >/dev/null 2>&1") == 0;
-}
-
-std::string gameCommand() {
-    return std::string("'") + MARVOLA_BINARY + "' --tui";
-}
-
-class EndToEnd : public ::testing::TestWithParam<const char*> {
+class EndToEnd : public GameInTmux, public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
-        if (!haveTmux())
-            GTEST_SKIP() << "tmux is not installed";
-        // Saved games and anything else the game writes stay out of the tree.
-        dir_ = std::filesystem::temp_directory_path() /
-               ("marvola-e2e-" + std::to_string(getpid()) + "-" + GetParam());
-        std::filesystem::create_directories(dir_);
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        session_ = std::make_unique<TmuxSession>(GetParam(), gameCommand());
-        ASSERT_TRUE(session_->started());
+        GameInTmux::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_NO_FATAL_FAILURE(start(GetParam(), gameCommand()));
         // The title picture comes first and alone: framed, in half blocks and
         // in many colours, the main window not yet made.
-        const std::string s = session_->waitFor({"┌", "┘", kUpperHalf});
-        ASSERT_NE(s.find(kUpperHalf), std::string::npos) << s;
+        const std::string s = session_->screen();
         EXPECT_EQ(s.find(kMainTitle), std::string::npos) << s;
         EXPECT_GE(backgroundColours(session_->screenWithAttributes()), 16);
         EXPECT_EQ(topEdge(s).cols, 64) << s;
     }
 
-    void expectMainWindow() {
-        ASSERT_NE(session_->waitFor(kMainTitle).find(kMainTitle), std::string::npos)
-            << session_->screen();
-        EXPECT_EQ(session_->screen().find(kUpperHalf), std::string::npos);
-    }
-    // From the main window through the name to the game's first year.
-    void newGameByKeyboard() {
-        session_->keys({"M-s"});
-        expectScreen({"Neu", "Laden", "Speichern", "Ende"});
-        session_->keys({"n"});
-        expectScreen({"Marvola - Namenseingabe", kPrompt});
-        session_->type("Marcus");
-        session_->keys({"Enter"});
-        expectScreen({"Marcus", kIntro, "Rom führt Krieg gegen Karthago !", "[ Weiter ]"});
-        session_->keys({"Enter"});
-    }
     // Polls until the screen is the given one again, the program still running.
     void expectBack(const std::string& screen) {
         std::string s;
@@ -105,56 +71,6 @@ class EndToEnd : public ::testing::TestWithParam<const char*> {
         EXPECT_EQ(s, screen);
         EXPECT_TRUE(session_->running());
     }
-    void TearDown() override {
-        session_.reset();
-        if (!old_.empty())
-            std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
-
-    // Waits for all texts and fails with the screen when they do not come.
-    std::string expectScreen(const std::vector<std::string>& texts) {
-        const std::string s = session_->waitFor(texts);
-        for (const auto& t : texts)
-            EXPECT_NE(s.find(t), std::string::npos) << "missing \"" << t << "\" on\n" << s;
-        return s;
-    }
-
-    void clickOn(const std::string& screen, const std::string& text) {
-        const Found at = findOnScreen(screen, text);
-        ASSERT_GE(at.row, 0) << "no \"" << text << "\" on\n" << screen;
-        session_->click(at.row, at.col + 1);
-    }
-
-    // Plays the reports of one year end, pressing their buttons by the given
-    // means, until the main window is back; returns the captions seen.
-    std::vector<std::string> playReports(bool mouse, std::string s) {
-        std::vector<std::string> seen;
-        for (int i = 0; i < 12; ++i) {
-            s = session_->waitForChange(s);
-            if (s.find("201 v.Chr ") != std::string::npos &&
-                s.find("Römer Marcus") != std::string::npos)
-                return seen;
-            for (const char* caption :
-                 {"Bilanz", "Ergebnis des Handelns", "Ergebnis der Kriegsführung", "Beförderung",
-                  "Information", "Sie heiraten !", "Das Jahr"})
-                if (s.find(caption) != std::string::npos) {
-                    seen.emplace_back(caption);
-                    break;
-                }
-            const bool info = s.find("[ Zurück ]") != std::string::npos;
-            if (mouse)
-                clickOn(s, info ? "[ Zurück ]" : "[ Weiter ]");
-            else
-                session_->keys({"Enter"});
-        }
-        ADD_FAILURE() << "the main window did not come back:\n" << s;
-        return seen;
-    }
-
-    std::filesystem::path dir_;
-    std::filesystem::path old_;
-    std::unique_ptr<TmuxSession> session_;
 };
 
 TEST_P(EndToEnd, AYearByKeyboard) {
@@ -273,58 +189,133 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EndToEnd, ::testing::Values("tmux-256color",
 
 // A terminal without colours shows the title picture inverted, in half
 // blocks and reverse video; Enter closes it.
-TEST(EndToEndMonochrome, TheTitlePictureIsInverted) {
-    if (!haveTmux())
-        GTEST_SKIP() << "tmux is not installed";
-    TmuxSession session("vt100", gameCommand());
-    ASSERT_TRUE(session.started());
-    const std::string s = session.waitFor({"┌", "┘", kUpperHalf, kLowerHalf});
+TEST_F(GameInTmux, AMonochromeTitlePictureIsInverted) {
+    ASSERT_NO_FATAL_FAILURE(start("vt100", gameCommand()));
+    const std::string s = session_->waitFor({"┌", "┘", kUpperHalf, kLowerHalf});
     EXPECT_NE(s.find(kLowerHalf), std::string::npos) << s;
     EXPECT_EQ(s.find(kMainTitle), std::string::npos) << s;
-    const std::string attributes = session.screenWithAttributes();
+    const std::string attributes = session_->screenWithAttributes();
     EXPECT_NE(attributes.find("\x1b[7m"), std::string::npos);
     EXPECT_EQ(attributes.find("38;5;"), std::string::npos);
-    session.keys({"Enter"});
-    EXPECT_NE(session.waitFor(kMainTitle).find(kMainTitle), std::string::npos) << session.screen();
+    session_->keys({"Enter"});
+    expectMainWindow();
 }
 
 // A title picture that cannot be read gives its error box, then the window
 // without a picture, which a click closes as ever.
-TEST(EndToEndNoPicture, AnErrorBoxThenAnEmptyWindow) {
-    if (!haveTmux())
-        GTEST_SKIP() << "tmux is not installed";
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("marvola-e2e-" + std::to_string(getpid()) + "-nopicture");
+TEST_F(GameInTmux, NoPictureGivesAnErrorBoxThenAnEmptyWindow) {
     // A copy of the program with a broken picture in the data folder beside
     // it, which comes before the one it was built with.
-    std::filesystem::create_directories(dir / "bin");
-    std::filesystem::create_directories(dir / "share" / "marvola");
-    std::filesystem::copy_file(MARVOLA_BINARY, dir / "bin" / "marvola");
-    std::ofstream(dir / "share" / "marvola" / "mvtbild.bmp") << std::string(100, '\0');
-    struct Back {
-        std::filesystem::path old = std::filesystem::current_path();
-        std::filesystem::path dir;
-        ~Back() {
-            std::filesystem::current_path(old);
-            std::filesystem::remove_all(dir);
-        }
-    } back{std::filesystem::current_path(), dir};
-    std::filesystem::current_path(dir);
-    {
-        TmuxSession session("xterm-256color", "'" + (dir / "bin" / "marvola").string() + "' --tui");
-        ASSERT_TRUE(session.started());
-        const std::string box =
-            session.waitFor(std::vector<std::string>{"Not a Windows 3.0 bitmap file", "bild "});
-        ASSERT_NE(box.find("Not a Windows 3.0 bitmap file"), std::string::npos) << box;
-        session.keys({"Enter"});
-        const std::string empty = session.waitFor("┌");
-        EXPECT_EQ(topEdge(empty).cols, 64) << empty;
-        EXPECT_EQ(empty.find(kUpperHalf), std::string::npos) << empty;
-        EXPECT_EQ(empty.find(kMainTitle), std::string::npos) << empty;
-        session.click(12, 40);
-        EXPECT_NE(session.waitFor(kMainTitle).find(kMainTitle), std::string::npos)
-            << session.screen();
-    }
+    std::filesystem::create_directories(dir_ / "bin");
+    std::filesystem::create_directories(dir_ / "share" / "marvola");
+    std::filesystem::copy_file(MARVOLA_BINARY, dir_ / "bin" / "marvola");
+    std::ofstream(dir_ / "share" / "marvola" / "mvtbild.bmp") << std::string(100, '\0');
+    session_ = std::make_unique<TmuxSession>(
+        "xterm-256color", "env XDG_STATE_HOME=" + shellWord(stateHome().string()) + " " +
+                              shellWord((dir_ / "bin" / "marvola").string()) + " --tui");
+    ASSERT_TRUE(session_->started());
+    const std::string box =
+        session_->waitFor(std::vector<std::string>{"Not a Windows 3.0 bitmap file", "bild "});
+    ASSERT_NE(box.find("Not a Windows 3.0 bitmap file"), std::string::npos) << box;
+    session_->keys({"Enter"});
+    const std::string empty = session_->waitFor("┌");
+    EXPECT_EQ(topEdge(empty).cols, 64) << empty;
+    EXPECT_EQ(empty.find(kUpperHalf), std::string::npos) << empty;
+    EXPECT_EQ(empty.find(kMainTitle), std::string::npos) << empty;
+    session_->click(12, 40);
+    expectMainWindow();
+}
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Saving over a file of the same name asks first: "Abbrechen", preselected,
+// leaves the file and goes back to the chooser with the name, OK replaces it.
+TEST_F(GameInTmux, SavingOverAFileAsksFirst) {
+    const std::string question = "Die Datei „Marcus.sav“ gibt es schon. Soll sie ersetzt werden?";
+    std::ofstream("Marcus.sav") << "old\n";
+    ASSERT_NO_FATAL_FAILURE(start("xterm-256color", gameCommand()));
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    expectScreen({"Römer Marcus"});
+    session_->keys({"M-s", "s"});
+    expectScreen({"Spielstand speichern", "Dateiname: Marcus.sav"});
+
+    session_->keys({"Enter"});
+    expectScreen({question, "[ OK ]", "[ Abbrechen ]"});
+    session_->keys({"Enter"});
+    const std::string back = session_->waitUntil(
+        [&](const std::string& s) { return s.find(question) == std::string::npos; });
+    EXPECT_NE(back.find("Dateiname: Marcus.sav"), std::string::npos) << back;
+    EXPECT_EQ(contents("Marcus.sav"), "old\n");
+    // Esc on the question is "Abbrechen" too.
+    session_->keys({"Enter"});
+    expectScreen({question});
+    session_->keys({"Escape"});
+    session_->waitUntil(
+        [&](const std::string& s) { return s.find(question) == std::string::npos; });
+    EXPECT_EQ(contents("Marcus.sav"), "old\n");
+
+    session_->keys({"Enter"});
+    expectScreen({question});
+    session_->keys({"BTab", "Enter"});
+    const std::string main = session_->waitUntil(
+        [](const std::string& s) { return s.find("Spielstand speichern") == std::string::npos; });
+    EXPECT_NE(main.find("Römer Marcus"), std::string::npos) << main;
+    EXPECT_NE(contents("Marcus.sav").find("Marcus"), std::string::npos);
+}
+
+// A save with no name of its own asks nothing.
+TEST_F(GameInTmux, SavingUnderANewNameAsksNothing) {
+    ASSERT_NO_FATAL_FAILURE(start("xterm-256color", gameCommand()));
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    expectScreen({"Römer Marcus"});
+    session_->keys({"M-s", "s"});
+    expectScreen({"Dateiname: Marcus.sav"});
+    session_->keys({"Enter"});
+    session_->waitUntil(
+        [](const std::string& s) { return s.find("Spielstand speichern") == std::string::npos; });
+    EXPECT_NE(contents("Marcus.sav").find("Marcus"), std::string::npos);
+    EXPECT_EQ(session_->screen().find("gibt es schon"), std::string::npos);
+}
+
+// An autosave that fails is told in the hint line, with no box to answer;
+// play goes on, and keys take the word away once it has been seen.
+TEST_F(GameInTmux, AFailedAutosaveIsToldInTheHintLine) {
+    const std::string notice =
+        "Das automatische Speichern ist fehlgeschlagen; das Spiel geht weiter.";
+    // A file where the state folder would be made.
+    std::filesystem::create_directories(stateHome());
+    std::ofstream(stateHome() / "marvola") << "";
+    ASSERT_NO_FATAL_FAILURE(start("xterm-256color", gameCommand()));
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    const std::string main = expectScreen({"Römer Marcus", "202 v.Chr "});
+    session_->keys({"Enter"});
+    playReports(false, main);
+
+    const std::string told = expectScreen({notice, "201 v.Chr "});
+    EXPECT_EQ(findOnScreen(told, notice).row, 24) << told;
+    EXPECT_EQ(told.find("[ OK ]"), std::string::npos) << told;
+    session_->keys({"M-s"});
+    expectScreen({"Neu", "Speichern"});
+    session_->keys({"Escape"});
+    const std::string hint = "Strg+C beenden";
+    const std::string after = session_->waitUntil([&](const std::string& s) {
+        if (s.find(hint) != std::string::npos)
+            return true;
+        session_->keys({"Escape"});
+        return false;
+    });
+    EXPECT_NE(after.find(hint), std::string::npos) << after;
+    EXPECT_EQ(after.find(notice), std::string::npos) << after;
+    EXPECT_NE(after.find("Römer Marcus"), std::string::npos) << after;
 }
 
 } // namespace

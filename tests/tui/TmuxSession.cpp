@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -40,6 +41,16 @@ std::string run(const std::string& command) {
     return out;
 }
 
+// Gone or a zombie: either way done with its files.
+bool processGone(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const auto paren = line.rfind(')');
+    return paren == std::string::npos || line.compare(paren, 3, ") Z") == 0;
+}
+
 } // namespace
 
 TmuxSession::TmuxSession(std::string term, std::string command)
@@ -48,10 +59,15 @@ TmuxSession::TmuxSession(std::string term, std::string command)
     const std::string inner = fmt::format("env TERM={} LANG=C.UTF-8 LC_ALL= {}", term_, command);
     tmux(fmt::format("-f /dev/null new-session -d -x 80 -y 25 {}", quoted(inner)));
     started_ = running();
+    if (started_)
+        panePid_ = std::atoi(pane("#{pane_pid}").c_str());
 }
 
 TmuxSession::~TmuxSession() {
     tmux("kill-server");
+    const auto deadline = Clock::now() + kTimeout;
+    while (panePid_ > 0 && !processGone(panePid_) && Clock::now() < deadline)
+        std::this_thread::sleep_for(kPoll);
 }
 
 std::string TmuxSession::tmux(const std::string& args) const {
@@ -75,18 +91,31 @@ void TmuxSession::resize(int cols, int rows) const {
 }
 
 std::string TmuxSession::waitFor(const std::vector<std::string>& texts) const {
+    return waitUntil([&](const std::string& s) {
+        for (const auto& t : texts)
+            if (s.find(t) == std::string::npos)
+                return false;
+        return true;
+    });
+}
+
+std::string TmuxSession::waitUntil(const std::function<bool(const std::string&)>& done) const {
     const auto deadline = Clock::now() + kTimeout;
     std::string s;
     do {
         s = screen();
-        bool all = true;
-        for (const auto& t : texts)
-            all = all && s.find(t) != std::string::npos;
-        if (all)
+        if (done(s))
             return s;
         std::this_thread::sleep_for(kPoll);
     } while (Clock::now() < deadline);
     return s;
+}
+
+std::string TmuxSession::pane(const std::string& format) const {
+    std::string out = tmux("display-message -p " + quoted(format));
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
 }
 
 std::string TmuxSession::waitForChange(const std::string& before) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ class TmuxSession {
   public:
     // term is the TERM the game sees inside tmux.
     TmuxSession(std::string term, std::string command);
+    // Ends the server and waits until the pane's process is gone: the game
+    // hung up keeps its game in the test's folder, which must be done before
+    // the folder goes.
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
@@ -23,6 +27,9 @@ class TmuxSession {
     // returns the last screen either way.
     std::string waitFor(const std::vector<std::string>& texts) const;
     std::string waitFor(const std::string& text) const { return waitFor(std::vector{text}); }
+    std::string waitUntil(const std::function<bool(const std::string&)>& done) const;
+    // What tmux knows of the pane, by its format ("#{alternate_on}").
+    std::string pane(const std::string& format) const;
     // Polls until the screen is no longer the given one and has settled.
     std::string waitForChange(const std::string& before) const;
     bool running() const;
@@ -39,6 +46,7 @@ class TmuxSession {
     std::string socket_;
     std::string term_;
     bool started_ = false;
+    int panePid_ = -1;
 };
 
 // The cell where a text starts on a captured screen, or {-1, -1}.
