@@ -3,6 +3,7 @@
 #include "shell/game/Game.h"
 #include "shell/qt/ClassicLook.h"
 #include "shell/qt/DisplayCheck.h"
+#include "shell/qt/HangupWatch.h"
 #include "shell/qt/IconStore.h"
 #include "shell/qt/QtServices.h"
 
@@ -19,8 +20,16 @@ int runDesktop(int argc, char** argv, marvola::Random& random) {
     }
     QApplication app(argc, argv);
     setUpApplication(app);
+    return playDesktop(random);
+}
+
+int playDesktop(marvola::Random& random) {
     QtServices services(QApplication::font());
-    return runGame(services, random);
+    Game game(services, random, Game::HangupSave::On);
+    HangupWatch watch(game, services);
+    const int status = game.run();
+    watch.gameEnded();
+    return status;
 }
 
 void setUpApplication(QApplication& app) {

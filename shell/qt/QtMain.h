@@ -11,6 +11,10 @@ namespace marvola::qt {
 // The game on the desktop. Without a display it prints one line and returns 1.
 int runDesktop(int argc, char** argv, marvola::Random& random);
 
+// The game in an application already set up, watched for the ways it can be
+// ended from outside; returns the exit status.
+int playDesktop(marvola::Random& random);
+
 // What the program is to the desktop and to screen readers: its name, its
 // icon, its look; and only its dialog loops decide when it ends.
 void setUpApplication(QApplication& app);

@@ -3,6 +3,7 @@
 #include "persist/FileNames.h"
 #include "resources/OpenDialog.h"
 #include "shell/qt/NameEntryDialog.h"
+#include "shell/qt/NoticeNote.h"
 #include "shell/qt/PictureWindow.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/TemplateDialog.h"
@@ -173,6 +174,13 @@ void QtServices::showPicture(const ui::PictureView& view) {
 
 void QtServices::beep() {
     QApplication::beep();
+}
+
+void QtServices::notice(std::string_view text) {
+    delete notice_;
+    QWidget* window = owner();
+    notice_ = new NoticeNote(toQtShown(text),
+                             window != nullptr && window->isVisible() ? window : nullptr);
 }
 
 } // namespace marvola::qt

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace marvola::qt {
 
+class NoticeNote;
 class TemplateDialog;
 
 // The dialog services as real windows: each dialog a modal window of its own
@@ -26,6 +27,7 @@ class QtServices final : public ui::DialogServices {
     void setMainWindowVisible(bool visible) override;
     void showPicture(const ui::PictureView& view) override;
     void beep() override;
+    void notice(std::string_view text) override;
 
     // The open dialogs, the main window first.
     const std::vector<TemplateDialog*>& openDialogs() const { return stack_; }
@@ -36,6 +38,8 @@ class QtServices final : public ui::DialogServices {
 
     QFont font_;
     std::vector<TemplateDialog*> stack_;
+    // A newer notice takes the place of the one still shown.
+    QPointer<NoticeNote> notice_;
 };
 
 } // namespace marvola::qt

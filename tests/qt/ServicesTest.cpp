@@ -3,8 +3,10 @@
 #include "QtTestSupport.h"
 #include "resources/OpenDialog.h"
 #include "shell/qt/NameEntryDialog.h"
+#include "shell/qt/NoticeNote.h"
 #include "shell/qt/PictureWindow.h"
 #include "shell/qt/QtServices.h"
+#include "tests/ui/KeyboardCases.h"
 #include "ui/Utf8.h"
 
 #include <QAccessible>
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +211,56 @@ TEST_F(Services, AMissingTemplateIsToldInTheErrorBox) {
     player.start();
     EXPECT_EQ(services.runModal(dialog), ui::kClosedByWindow);
     EXPECT_TRUE(player.finished());
+}
+
+// A notice is read while play goes on: the dialog below keeps the focus, the
+// keys and its modality; a newer notice replaces the one shown, a click takes
+// it away.
+TEST_F(Services, NoticeLeavesTheDialogBelowInCharge) {
+    marvola::testing::RecordingDialog dialog("HANDELSSCHIFFESENDEN");
+    player.then("HANDELSSCHIFFESENDEN", [this](QWidget& w) {
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(field, nullptr);
+        services.notice("Das automatische Speichern ist fehlgeschlagen; das Spiel geht weiter.");
+        services.notice("Gespeichert: Gaius 199 v.Chr.sav");
+        const QList<NoticeNote*> notes = w.findChildren<NoticeNote*>();
+        ASSERT_EQ(notes.size(), 1);
+        QPointer<NoticeNote> note = notes.front();
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), QStringLiteral("Gespeichert: Gaius 199 v.Chr.sav"));
+        EXPECT_TRUE(w.rect().contains(note->geometry()));
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(note);
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->text(QAccessible::Name), note->text());
+        EXPECT_EQ(heard->role(), QAccessible::AlertMessage);
+
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(QApplication::activeModalWidget(), &w);
+        QTest::keyClicks(field, QStringLiteral("7"));
+        EXPECT_EQ(field->text(), QStringLiteral("7"));
+
+        QTest::mouseClick(note, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return note.isNull(); }));
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        w.close();
+    });
+    player.start();
+    EXPECT_EQ(services.runModal(dialog), ui::kClosedByWindow);
+    EXPECT_TRUE(player.finished());
+}
+
+// With no window shown (the main window hidden during the year end) the note
+// is a window of its own, which neither becomes active nor stays for good.
+TEST_F(Services, NoticeWithoutAWindowGoesByItself) {
+    QWidget* active = QApplication::activeWindow();
+    const QString text = QStringLiteral("Gespeichert: a.sav");
+    services.notice(text.toStdString());
+    QPointer<QWidget> note = testing::windowNamed(QStringLiteral("notice"));
+    ASSERT_FALSE(note.isNull());
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), active);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return note.isNull(); }, NoticeNote::showMilliseconds(text) + 10000));
 }
 
 TEST(PictureWindow, FixedSizePictureAtTheTopLeftCutAtTheEdges) {

@@ -1,0 +1,59 @@
+#pragma once
+#include <QObject>
+
+class QSessionManager;
+class QSocketNotifier;
+
+namespace marvola {
+class Game;
+}
+namespace marvola::ui {
+class DialogServices;
+}
+
+namespace marvola::qt {
+
+// While the desktop game runs, whatever ends it from outside first keeps an
+// unsaved game as the hang-up save: SIGHUP, SIGTERM, SIGQUIT and SIGINT (the
+// desktop has no Ctrl-C of its own, so an interrupt is someone's kill), the
+// session manager saving or ending the session, and Qt calling exit() when the
+// display connection breaks. A signal handler only notes the signal and writes
+// a byte to a pipe; the save runs in the normal flow, from whatever dialog loop
+// is running, and the process then ends as the signal would have. A game that
+// cannot be kept is not dropped: the program stays and tells the player.
+// A signal the program was started to ignore (nohup) stays ignored.
+class HangupWatch final : public QObject {
+  public:
+    // One at a time; the application must exist.
+    HangupWatch(const Game& game, ui::DialogServices& services);
+    // Puts back the signal dispositions that were there before.
+    ~HangupWatch() override;
+    HangupWatch(const HangupWatch&) = delete;
+    HangupWatch& operator=(const HangupWatch&) = delete;
+
+    // The game ended as the player chose. A hang-up save written for a session
+    // that then went on is no longer the game to offer next time.
+    void gameEnded();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Keeps the game if it is unsaved; true when nothing is lost.
+    bool keepGame();
+    static void keepAtExit();
+    void signalArrived();
+    void sessionSaving(QSessionManager& manager);
+    void tellNotKept();
+    void retireKept();
+
+    const Game& game_;
+    ui::DialogServices& services_;
+    QSocketNotifier* notifier_ = nullptr;
+    // This run wrote the hang-up save and is still alive.
+    bool wroteKept_ = false;
+    // The box telling of a failed keep is open.
+    bool telling_ = false;
+};
+
+} // namespace marvola::qt
