@@ -16,7 +16,8 @@
 
 namespace {
 
-const char* kUsage = "Usage: marvola [--gui | --tui | --script | --help | --version]\n"
+const char* kUsage = "Usage: marvola [--gui | --tui] [GAME.sav]\n"
+                     "       marvola --script | --help | --version\n"
                      "\n"
                      "An economic and career game in the Roman Republic.\n"
                      "\n"
@@ -28,7 +29,8 @@ const char* kUsage = "Usage: marvola [--gui | --tui | --script | --help | --vers
                      "  --version  show the version\n"
                      "\n"
                      "Without an option the desktop window opens when a display is\n"
-                     "available, the terminal game otherwise.\n";
+                     "available, the terminal game otherwise. A saved game named after\n"
+                     "the option is loaded once the title picture is closed.\n";
 
 // A display that is named but cannot be reached falls back to the terminal;
 // a platform chosen through QT_QPA_PLATFORM is left to the desktop program.
@@ -54,12 +56,16 @@ void execDesktop(char** argv) {
     marvola::execSibling("marvola-gui", argv);
 }
 
-int runTui([[maybe_unused]] marvola::Random& random) {
+int runTui([[maybe_unused]] marvola::Random& random, [[maybe_unused]] const std::string& file) {
 #if MARVOLA_HAVE_TUI
-    return marvola::tui::runTerminal(random);
+    return marvola::tui::runTerminal(random, file);
 #else
     return unavailable("terminal");
 #endif
+}
+
+bool isOption(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-';
 }
 
 } // namespace
@@ -67,10 +73,19 @@ int runTui([[maybe_unused]] marvola::Random& random) {
 int main(int argc, char** argv) {
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
-    const std::string_view option = argc > 1 ? argv[1] : "";
-    if (argc > 2) {
-        std::fprintf(stderr, "marvola: too many arguments\n%s", kUsage);
-        return 2;
+    // At most one option, then at most one saved game.
+    std::string_view option;
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!file.empty() || (isOption(arg) && !option.empty())) {
+            std::fprintf(stderr, "marvola: too many arguments\n%s", kUsage);
+            return 2;
+        }
+        if (isOption(arg))
+            option = arg;
+        else
+            file = arg;
     }
     if (option == "--help" || option == "-h") {
         std::fputs(kUsage, stdout);
@@ -81,21 +96,33 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (option == "--script") {
+        if (!file.empty()) {
+            std::fprintf(stderr,
+                         "marvola: --script takes no saved game; load one with its commands\n");
+            return 2;
+        }
         std::ios::sync_with_stdio(false);
         return marvola::script::runScript(std::cin, std::cout, random);
     }
+    if (!option.empty() && option != "--gui" && option != "--tui") {
+        std::fprintf(stderr, "marvola: unknown option %s\n%s", std::string(option).c_str(), kUsage);
+        return 2;
+    }
+    // The desktop program is handed what it needs: --gui when it was chosen
+    // (so that it does not give way to the terminal), and the saved game.
+    std::string gui = "--gui";
+    char* desktopArgs[] = {argv[0], nullptr, nullptr, nullptr};
+    int n = 1;
+    if (option == "--gui")
+        desktopArgs[n++] = gui.data();
+    if (!file.empty())
+        desktopArgs[n++] = file.data();
     if (option == "--gui") {
-        execDesktop(argv);
+        execDesktop(desktopArgs);
         std::fputs("marvola: the desktop front end is not installed; try --tui\n", stderr);
         return 1;
     }
-    if (option == "--tui")
-        return runTui(random);
-    if (!option.empty()) {
-        std::fprintf(stderr, "marvola: unknown option %s\n%s", argv[1], kUsage);
-        return 2;
-    }
-    if (displayAvailable())
-        execDesktop(argv);
-    return runTui(random);
+    if (option.empty() && displayAvailable())
+        execDesktop(desktopArgs);
+    return runTui(random, file);
 }

@@ -11,7 +11,7 @@
 
 namespace marvola::tui {
 
-int runTerminal(marvola::Random& random) {
+int runTerminal(marvola::Random& random, const std::string& startFile) {
     int status = 0;
     bool kept = true;
     bool held = false;
@@ -21,6 +21,7 @@ int runTerminal(marvola::Random& random) {
             return 1;
         TuiServices services;
         Game game(services, random, Game::HangupSave::On);
+        game.openAtStart(startFile);
         try {
             status = game.run();
         } catch (const TerminalEnded&) {

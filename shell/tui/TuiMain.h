@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace marvola {
 class Random;
@@ -11,6 +12,7 @@ namespace marvola::tui {
 // status. When the game cannot go on (an ending signal, the input gone), an
 // unsaved game is kept for the next start; after a signal the process then
 // ends by that signal.
-int runTerminal(marvola::Random& random);
+// startFile: a saved game to open once the main window is made, or empty.
+int runTerminal(marvola::Random& random, const std::string& startFile = {});
 
 } // namespace marvola::tui

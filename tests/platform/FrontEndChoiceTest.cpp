@@ -38,4 +38,26 @@ TEST(FrontEndChoice, GuiWithoutADisplayEndsWithOneLine) {
         << outcome.output;
 }
 
+// At most one option and one saved game; the script driver takes none, since
+// its commands load what it plays.
+TEST(FrontEndChoice, ArgumentsTheProgramRefuses) {
+    const std::string marvola = "'" + std::string(MARVOLA_BINARY) + "'";
+    struct Case {
+        const char* args;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"--script rom.sav", "marvola: --script takes no saved game"},
+        {"rom.sav other.sav", "marvola: too many arguments"},
+        {"--tui --gui", "marvola: too many arguments"},
+        {"rom.sav --tui", "marvola: too many arguments"},
+        {"--bogus", "marvola: unknown option --bogus"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(marvola + " " + c.args);
+        EXPECT_EQ(outcome.status, 2) << c.args;
+        EXPECT_EQ(outcome.output.rfind(c.firstLine, 0), 0U) << c.args << ": " << outcome.output;
+    }
+}
+
 } // namespace
