@@ -8,46 +8,63 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-const char* kUsage = "Usage: marvola-gui [--gui | --help | --version]\n"
+const char* kUsage = "Usage: marvola-gui [--gui] [FILE.sav]\n"
+                     "       marvola-gui --help | --version\n"
                      "\n"
                      "An economic and career game in the Roman Republic, in a desktop\n"
-                     "window (Qt). Without a display it plays in the terminal when\n"
+                     "window (Qt); with FILE.sav, that saved game is loaded after the\n"
+                     "title picture. Without a display it plays in the terminal when\n"
                      "started without an option; marvola --tui and marvola --script\n"
                      "choose the other front ends.\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view option = argc > 1 ? argv[1] : "";
-    if (argc > 2) {
-        std::fprintf(stderr, "marvola-gui: too many arguments\n%s", kUsage);
-        return 2;
-    }
-    if (option == "--help" || option == "-h") {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (option == "--version") {
-        std::printf("marvola-gui %s\n", MARVOLA_VERSION);
-        return 0;
-    }
-    if (!option.empty() && option != "--gui") {
-        std::fprintf(stderr, "marvola-gui: unknown option %s\n%s", argv[1], kUsage);
-        return 2;
+    bool gui = false;
+    bool optionsEnded = false;
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (!optionsEnded && arg == "--version") {
+            std::printf("marvola-gui %s\n", MARVOLA_VERSION);
+            return 0;
+        }
+        if (!optionsEnded && arg == "--gui") {
+            gui = true;
+        } else if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            std::fprintf(stderr, "marvola-gui: unknown option %s\n%s", argv[i], kUsage);
+            return 2;
+        } else if (file.empty() && !arg.empty()) {
+            file = arg;
+        } else {
+            std::fprintf(stderr, "marvola-gui: too many arguments\n%s", kUsage);
+            return 2;
+        }
     }
     // Chosen without an option, the desktop gives way to the terminal when
-    // the display turns out to be of no use (say, no Wayland plugin).
+    // the display turns out to be of no use (say, no Wayland plugin), and
+    // hands on the saved game to open.
     std::string why;
-    if (option.empty() && !marvola::qt::displayAvailable(why)) {
+    if (!gui && !marvola::qt::displayAvailable(why)) {
         char tui[] = "--tui";
-        char* args[] = {argv[0], tui, nullptr};
+        char* args[] = {argv[0], tui, file.empty() ? nullptr : file.data(), nullptr};
         std::fflush(nullptr);
         marvola::execSibling("marvola", args);
     }
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
-    return marvola::qt::runDesktop(argc, argv, random);
+    // Qt reads its own options (-platform and the like) from what is left.
+    std::vector<char*> qtArgs{argv[0], nullptr};
+    int qtArgc = 1;
+    return marvola::qt::runDesktop(qtArgc, qtArgs.data(), random, file);
 }

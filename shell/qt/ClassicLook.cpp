@@ -1,8 +1,14 @@
 #include "shell/qt/ClassicLook.h"
 
+#include "shell/qt/DialogUnits.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
 
 namespace marvola::qt {
 
@@ -33,6 +39,24 @@ void applyClassicLook(QApplication& app) {
         p.setColor(QPalette::Disabled, role, shadow);
     p.setColor(QPalette::Disabled, QPalette::Base, grey);
     app.setPalette(p);
+}
+
+} // namespace marvola::qt
+
+namespace marvola::qt {
+
+void giveClassicSize(QPushButton& button) {
+    const DialogUnits units(button.font());
+    QString text = button.text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const int margin = static_cast<int>(std::ceil(units.charWidth()));
+    // The template buttons' size on the cell grid: 12 by 1.5 characters.
+    const int width =
+        std::max(units.x(48), QFontMetrics(button.font()).horizontalAdvance(text) + 2 * margin);
+    const int height = std::max(units.y(12), button.sizeHint().height());
+    button.setMinimumSize(width, height);
 }
 
 } // namespace marvola::qt

@@ -1,6 +1,8 @@
 #include "shell/qt/NameEntryDialog.h"
 
 #include "persist/Cp1252.h"
+#include "shell/qt/ClassicLook.h"
+#include "shell/qt/Placement.h"
 #include "shell/qt/QtText.h"
 #include "ui/DialogServices.h"
 
@@ -27,12 +29,14 @@ class CodePageValidator : public QValidator {
 
 } // namespace
 
-NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, QWidget* parent)
+NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, const QFont& font, QWidget* parent)
     : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("textInput"));
     setWindowTitle(toQt(model.tpl().caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(font);
+    placeWhenShown(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -60,6 +64,7 @@ NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, QWidget* parent)
                 buttons->addButton(toQt(c.text), id == ui::kOk ? QDialogButtonBox::AcceptRole
                                                                : QDialogButtonBox::RejectRole);
             button->setObjectName(QString::number(id));
+            giveClassicSize(*button);
             // What Enter presses from the field: the box's default button, as
             // in every window of the program.
             button->setDefault(ui::hasStyle(*c.tpl, ui::Default));

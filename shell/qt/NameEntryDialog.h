@@ -13,7 +13,7 @@ namespace marvola::qt {
 // ends it. Only characters the saved game's code page holds can be typed.
 class NameEntryDialog : public QDialog {
   public:
-    NameEntryDialog(ui::DialogWindow& model, QWidget* parent);
+    NameEntryDialog(ui::DialogWindow& model, const QFont& font, QWidget* parent);
 
     QString text() const;
     QLineEdit* edit() const { return edit_; }

@@ -1,6 +1,7 @@
 #include "shell/qt/PictureWindow.h"
 
 #include "shell/platform/BenchHooks.h"
+#include "shell/qt/Placement.h"
 #include "shell/qt/QtText.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ PictureWindow::PictureWindow(const ui::PictureView& view, QWidget* parent)
         flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     setFixedSize(view.windowWidth, view.windowHeight);
+    placeWhenShown(*this);
 
     const QScreen* screen = this->screen();
     const bool monochrome = screen != nullptr && screen->depth() <= 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class QApplication;
 
@@ -8,15 +9,18 @@ class Random;
 
 namespace marvola::qt {
 
-// The game on the desktop. Without a display it prints one line and returns 1.
-int runDesktop(int argc, char** argv, marvola::Random& random);
+// The game on the desktop, with the saved game at startFile loaded after the
+// title picture when one is given. Without a display it prints one line and
+// returns 1.
+int runDesktop(int argc, char** argv, marvola::Random& random, const std::string& startFile = {});
 
 // The game in an application already set up, watched for the ways it can be
 // ended from outside; returns the exit status.
-int playDesktop(marvola::Random& random);
+int playDesktop(marvola::Random& random, const std::string& startFile = {});
 
 // What the program is to the desktop and to screen readers: its name, its
-// icon, its look; and only its dialog loops decide when it ends.
+// icon, its look, Qt's own windows in German; and only its dialog loops decide
+// when it ends.
 void setUpApplication(QApplication& app);
 
 } // namespace marvola::qt

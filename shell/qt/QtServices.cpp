@@ -1,10 +1,13 @@
 #include "shell/qt/QtServices.h"
 
+#include "persist/Autosave.h"
 #include "persist/FileNames.h"
 #include "resources/OpenDialog.h"
+#include "shell/qt/ClassicLook.h"
 #include "shell/qt/NameEntryDialog.h"
 #include "shell/qt/NoticeNote.h"
 #include "shell/qt/PictureWindow.h"
+#include "shell/qt/Placement.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/TemplateDialog.h"
 #include "ui/DialogWindow.h"
@@ -16,6 +19,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QUrl>
 #include <utility>
 #include <vector>
 
@@ -29,12 +34,14 @@ using namespace ui::service;
 // the box's controls, the preselected button its default one, and the end
 // code is the one the model gives the button pressed.
 int runMessageBox(ui::ServiceWindow& box, QMessageBox::Icon icon, const QString& name,
-                  QWidget* owner) {
+                  const QFont& font, QWidget* owner) {
     ui::DialogWindow model(box.tpl(), box);
     model.open();
     QMessageBox message(icon, toQt(model.tpl().caption), QString(), QMessageBox::NoButton, owner);
     message.setObjectName(name);
+    message.setFont(font);
     message.setTextFormat(Qt::PlainText);
+    placeWhenShown(message);
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const ui::ControlState& c : model.controls()) {
         if (c.tpl->kind == ui::ControlKind::Text) {
@@ -47,6 +54,7 @@ int runMessageBox(ui::ServiceWindow& box, QMessageBox::Icon icon, const QString&
         QPushButton* button = message.addButton(
             toQt(c.text), id == ui::kOk ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
         button->setObjectName(QString::number(id));
+        giveClassicSize(*button);
         if (ui::hasStyle(*c.tpl, ui::Default))
             message.setDefaultButton(button);
         // Esc closes the box as its close box does, with "Abbrechen"'s code.
@@ -61,6 +69,43 @@ int runMessageBox(ui::ServiceWindow& box, QMessageBox::Icon icon, const QString&
     if (!model.ended())
         model.close();
     return model.endCode();
+}
+
+// Tells the window below that the one above it has gone, when it is a
+// template window, so that its focus goes back.
+class ChildWindow {
+  public:
+    explicit ChildWindow(QWidget* owner) : owner_(qobject_cast<TemplateDialog*>(owner)) {}
+    ~ChildWindow() {
+        if (owner_ != nullptr)
+            owner_->childClosed();
+    }
+    ChildWindow(const ChildWindow&) = delete;
+    ChildWindow& operator=(const ChildWindow&) = delete;
+
+  private:
+    QPointer<TemplateDialog> owner_;
+};
+
+// Where the player chose last, as long as it is still there; the program's
+// folder before the first choice.
+QString startFolder() {
+    const QString last = QSettings().value(QLatin1String(kLastFolderKey)).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
+    return QDir::currentPath();
+}
+
+// The games saved by themselves are one click away, beside the usual places.
+void offerAutosaves(QFileDialog& dialog) {
+    const std::filesystem::path folder = persist::autosaveFolder();
+    if (folder.empty())
+        return;
+    const QUrl autosaves = QUrl::fromLocalFile(QString::fromStdString(folder.string()));
+    QList<QUrl> places = dialog.sidebarUrls();
+    if (!places.contains(autosaves))
+        places.append(autosaves);
+    dialog.setSidebarUrls(places);
 }
 
 QString tooLongText(int capacity) {
@@ -81,6 +126,7 @@ QWidget* QtServices::owner() const {
 
 int QtServices::runModal(ui::Dialog& dialog) {
     return resources::runFromTemplate(*this, dialog, [this](ui::DialogWindow& model) {
+        ChildWindow child(owner());
         TemplateDialog window(model, font_, owner());
         stack_.push_back(&window);
         if (stack_.size() == 1 && window.parentWidget() == nullptr)
@@ -94,22 +140,26 @@ int QtServices::runModal(ui::Dialog& dialog) {
 
 int QtServices::question(std::string_view text, std::string_view caption) {
     ui::QuestionBox box(text, caption);
-    return runMessageBox(box, QMessageBox::Critical, QStringLiteral("question"), owner()) == ui::kOk
+    ChildWindow child(owner());
+    return runMessageBox(box, QMessageBox::Critical, QStringLiteral("question"), font_, owner()) ==
+                   ui::kOk
                ? ui::kOk
                : ui::kCancel;
 }
 
 void QtServices::error(std::string_view text, std::string_view caption) {
     ui::ErrorBox box(text, caption);
-    runMessageBox(box, QMessageBox::Warning, QStringLiteral("error"), owner());
+    ChildWindow child(owner());
+    runMessageBox(box, QMessageBox::Warning, QStringLiteral("error"), font_, owner());
 }
 
 int QtServices::textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
                           int maxChars) {
     ui::TextInputBox box(caption, prompt, buffer, maxChars);
+    ChildWindow child(owner());
     ui::DialogWindow model(box.tpl(), box);
     model.open();
-    NameEntryDialog entry(model, owner());
+    NameEntryDialog entry(model, font_, owner());
     entry.exec();
     if (model.endCode() != ui::kOk)
         return ui::kCancel;
@@ -119,14 +169,17 @@ int QtServices::textInput(std::string_view caption, std::string_view prompt, std
 
 int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
     ui::FileChoiceBox box(mode, caption, path);
+    ChildWindow child(owner());
     ui::DialogWindow model(box.tpl(), box);
     model.open();
     const int capacity = box.control(kEdit)->capacity;
-    QString folder = QDir::currentPath();
+    QString folder = startFolder();
     for (;;) {
         QFileDialog dialog(owner(), toQt(model.tpl().caption), folder);
         dialog.setObjectName(QStringLiteral("fileChoice"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        placeWhenShown(dialog);
+        offerAutosaves(dialog);
         dialog.setNameFilters(
             {QStringLiteral("Spielstände (*.sav)"), QStringLiteral("Alle Dateien (*)")});
         dialog.setDefaultSuffix(QStringLiteral("sav"));
@@ -147,6 +200,7 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
             return ui::kCancel;
         }
         folder = dialog.directory().absolutePath();
+        QSettings().setValue(QLatin1String(kLastFolderKey), folder);
         const std::string chosen = persist::withSavExtension(
             fromQt(QDir::toNativeSeparators(dialog.selectedFiles().front())));
         // A path cut short would name another file; the player chooses again.
@@ -168,6 +222,7 @@ void QtServices::setMainWindowVisible(bool visible) {
 }
 
 void QtServices::showPicture(const ui::PictureView& view) {
+    ChildWindow child(owner());
     PictureWindow window(view, owner());
     window.exec();
 }

@@ -9,6 +9,10 @@ class QWidget;
 
 namespace marvola::qt {
 
+// The setting that keeps the folder of the last file chosen, where the next
+// file choice starts.
+inline constexpr char kLastFolderKey[] = "files/lastFolder";
+
 class NoticeNote;
 class TemplateDialog;
 

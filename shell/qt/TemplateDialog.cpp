@@ -1,6 +1,7 @@
 #include "shell/qt/TemplateDialog.h"
 
 #include "shell/qt/IconView.h"
+#include "shell/qt/Placement.h"
 #include "shell/qt/QtText.h"
 #include "ui/KeyboardRule.h"
 #include "ui/Mnemonic.h"
@@ -153,6 +154,7 @@ TemplateDialog::TemplateDialog(ui::DialogWindow& model, const QFont& font, QWidg
     setWindowTitle(toQt(tpl.caption));
     setWindowFlags(flagsFor(tpl, parent == nullptr));
     setFont(font);
+    placeWhenShown(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -374,8 +376,11 @@ bool TemplateDialog::takeWasHidden() {
 void TemplateDialog::clicked(int id) {
     if (model_.ended())
         return;
+    const int before = std::exchange(focusBeforeClick_, keyboard::kNone);
+    const int focus = before != keyboard::kNone ? before : focusedControl();
+    childClosed_ = false;
     model_.click(id);
-    afterEvent();
+    afterEvent(std::exchange(childClosed_, false) ? focus : keyboard::kNone);
 }
 
 void TemplateDialog::edited(std::size_t index, const QString& text) {
@@ -391,14 +396,17 @@ void TemplateDialog::closeRequested() {
     afterEvent();
 }
 
-void TemplateDialog::afterEvent() {
+void TemplateDialog::afterEvent(int restoreFocus) {
     if (model_.ended()) {
         done(model_.endCode());
         return;
     }
     sync();
+    // What the dialog asks for wins over where the focus was.
     if (const auto request = model_.takeFocusRequest())
         focusControl(*request, Qt::OtherFocusReason);
+    else if (restoreFocus != keyboard::kNone)
+        focusControl(restoreFocus, Qt::ActiveWindowFocusReason);
 }
 
 void TemplateDialog::press(int index) {
@@ -421,6 +429,7 @@ void TemplateDialog::reject() {
 }
 
 bool TemplateDialog::handleKey(const QKeyEvent& event) {
+    focusBeforeClick_ = keyboard::kNone;
     const int focus = focusedControl();
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     const bool ctrlOrAlt = (mods & (Qt::ControlModifier | Qt::AltModifier)) != 0;
@@ -500,6 +509,9 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
 
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        focusBeforeClick_ = focusedControl();
+        break;
     case QEvent::KeyPress:
         if (handleKey(*static_cast<QKeyEvent*>(event)))
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/qt/DialogUnits.h"
 #include "ui/DialogWindow.h"
+#include "ui/KeyboardRule.h"
 
 #include <QDialog>
 #include <vector>
@@ -42,6 +43,9 @@ class TemplateDialog : public QDialog {
     // (the main window during the year end) must be run again once shown.
     void setHiddenForAWhile(bool hidden);
     bool takeWasHidden();
+    // A window opened above this one has closed: once the event that opened
+    // it is done, the focus goes back where it was before that event.
+    void childClosed() { childClosed_ = true; }
 
   public slots:
     // Whatever asks the window to go away asks the model, as the close box does.
@@ -59,7 +63,7 @@ class TemplateDialog : public QDialog {
     void clicked(int id);
     void edited(std::size_t index, const QString& text);
     void closeRequested();
-    void afterEvent();
+    void afterEvent(int restoreFocus = ui::keyboard::kNone);
     // True when the rule took the key; the widget must then not see it.
     bool handleKey(const QKeyEvent& event);
     void press(int index);
@@ -73,6 +77,10 @@ class TemplateDialog : public QDialog {
     QMenuBar* menuBar_ = nullptr;
     std::vector<QWidget*> widgets_;
     bool wasHidden_ = false;
+    bool childClosed_ = false;
+    // Where the focus was when a mouse button went down on a control, before
+    // Qt moved it there.
+    int focusBeforeClick_ = ui::keyboard::kNone;
     bool syncing_ = false;
 };
 

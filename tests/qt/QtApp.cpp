@@ -3,6 +3,7 @@
 #include "shell/qt/QtMain.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,6 +27,8 @@ class QtApp : public ::testing::Environment {
   public:
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The settings of a test program are its own, never the player's.
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
         standardHandler = qInstallMessageHandler(quietOffscreen);
         app_ = std::make_unique<QApplication>(argc_, argv_);
         marvola::qt::setUpApplication(*app_);
@@ -36,6 +39,7 @@ class QtApp : public ::testing::Environment {
     int argc_ = 1;
     char name_[16] = "test_qt";
     char* argv_[2] = {name_, nullptr};
+    QTemporaryDir config_;
     std::unique_ptr<QApplication> app_;
 };
 

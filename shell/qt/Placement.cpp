@@ -1,0 +1,79 @@
+#include "shell/qt/Placement.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace marvola::qt {
+
+namespace {
+
+// The frame the window manager will put around the window. Before its first
+// showing a window has none yet; another window with a title bar has the same.
+QMargins expectedFrame(const QWidget& window) {
+    if ((window.windowFlags() & Qt::FramelessWindowHint) != 0)
+        return {};
+    if (const QWindow* handle = window.windowHandle(); handle != nullptr && handle->isVisible())
+        return handle->frameMargins();
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible() ||
+            (other->windowFlags() & Qt::FramelessWindowHint) != 0 ||
+            other->windowHandle() == nullptr)
+            continue;
+        const QMargins frame = other->windowHandle()->frameMargins();
+        if (!frame.isNull())
+            return frame;
+    }
+    return {};
+}
+
+class PlaceOnShow final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent())
+            placeOnFirstShow(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void placeWhenShown(QWidget& window) {
+    window.installEventFilter(new PlaceOnShow(&window));
+}
+
+void placeOnFirstShow(QWidget& window) {
+    // Moved once by us or by the player: the window stays where it is.
+    if (window.testAttribute(Qt::WA_Moved))
+        return;
+    const QWidget* parent =
+        window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    QScreen* screen =
+        parent != nullptr ? parent->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr)
+        screen = window.screen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect around =
+        parent != nullptr && parent->isVisible() ? parent->frameGeometry() : available;
+    const QMargins frame = expectedFrame(window);
+    const QSize size = window.size().grownBy(frame);
+    int x = around.x() + (around.width() - size.width()) / 2;
+    int y = around.y() + (around.height() - size.height()) / 2;
+    // The title bar stays on the screen, where it can be taken hold of.
+    x = std::clamp(x, available.left(),
+                   std::max(available.left(), available.right() + 1 - size.width()));
+    y = std::clamp(y, available.top(),
+                   std::max(available.top(), available.bottom() + 1 - size.height()));
+    // A top-level window's position is that of its frame.
+    window.move(x, y);
+}
+
+} // namespace marvola::qt
