@@ -57,6 +57,10 @@ void DialogLayer::focusOn(int index) {
         it->second.selectAll();
 }
 
+void DialogLayer::fit(int screenRows) {
+    geometry_ = fitDialog(window_.tpl(), screenRows);
+}
+
 void DialogLayer::attach(int screenRows, int screenCols) {
     detach();
     top_ = centredOrigin(screenRows, geometry_.rows);

@@ -36,6 +36,9 @@ class DialogLayer {
 
     // Call once the dialog's set-up hook has run.
     void start();
+    // Lays the window out anew for a screen of that many rows, giving up blank
+    // rows where it is taller. Call before attach.
+    void fit(int screenRows);
     // The window and panel, centred on a screen of the given size; made anew so
     // that the panel order follows the calls.
     void attach(int screenRows, int screenCols);

@@ -103,7 +103,9 @@ void drawIcon(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c) {
 
 ui::CellRect controlCells(const ui::ControlTemplate& c, const DialogGeometry& g) {
     ui::CellRect r = ui::toCells(c.rect);
-    r.row += g.clientTop;
+    const int first = g.clientRow(r.row);
+    r.rows = g.clientRow(r.row + r.rows) - first;
+    r.row = first + g.clientTop;
     r.col += g.clientLeft;
     return r;
 }

@@ -27,6 +27,62 @@ DialogGeometry dialogGeometry(const ui::DialogTemplate& t) {
     return g;
 }
 
+int DialogGeometry::clientRow(int templateRow) const {
+    if (keptBefore.empty() || templateRow < 0)
+        return templateRow;
+    const int last = static_cast<int>(keptBefore.size()) - 1;
+    if (templateRow <= last)
+        return keptBefore[static_cast<std::size_t>(templateRow)];
+    return keptBefore.back() + templateRow - last;
+}
+
+DialogGeometry fitDialog(const ui::DialogTemplate& t, int maxRows) {
+    DialogGeometry g = dialogGeometry(t);
+    const int frameRows = g.clientTop + 1;
+    const int clientRows = g.rows - frameRows;
+    if (g.rows <= maxRows || clientRows <= 0)
+        return g;
+    // 0: free, 1: free but inside a group box, 2: occupied.
+    std::vector<int> use(static_cast<std::size_t>(clientRows), 0);
+    const auto mark = [&](int row, int value) {
+        if (row >= 0 && row < clientRows)
+            use[static_cast<std::size_t>(row)] =
+                std::max(use[static_cast<std::size_t>(row)], value);
+    };
+    for (const auto& c : t.controls) {
+        const ui::CellRect r = ui::toCells(c.rect);
+        const int rows = std::max(1, r.rows);
+        if (c.kind == ControlKind::Group || c.kind == ControlKind::Frame) {
+            mark(r.row, 2);
+            mark(r.row + rows - 1, 2);
+            for (int row = r.row + 1; row < r.row + rows - 1; ++row)
+                mark(row, 1);
+        } else {
+            for (int row = r.row; row < r.row + rows; ++row)
+                mark(row, 2);
+        }
+    }
+    std::vector<bool> dropped(use.size(), false);
+    int excess = g.rows - maxRows;
+    int lastUsed = clientRows - 1;
+    while (lastUsed >= 0 && use[static_cast<std::size_t>(lastUsed)] == 0)
+        --lastUsed;
+    for (int row = clientRows - 1; row > lastUsed && excess > 0; --row, --excess)
+        dropped[static_cast<std::size_t>(row)] = true;
+    for (int pass = 0; pass <= 1; ++pass)
+        for (int row = lastUsed; row >= 0 && excess > 0; --row)
+            if (use[static_cast<std::size_t>(row)] == pass &&
+                !dropped[static_cast<std::size_t>(row)]) {
+                dropped[static_cast<std::size_t>(row)] = true;
+                --excess;
+            }
+    g.keptBefore.assign(use.size() + 1, 0);
+    for (std::size_t i = 0; i < use.size(); ++i)
+        g.keptBefore[i + 1] = g.keptBefore[i] + (dropped[i] ? 0 : 1);
+    g.rows = frameRows + g.keptBefore.back();
+    return g;
+}
+
 int centredOrigin(int screenExtent, int windowExtent) {
     return std::max(0, screenExtent / 2 - windowExtent / 2);
 }

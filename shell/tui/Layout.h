@@ -18,8 +18,18 @@ struct DialogGeometry {
     int cols = 0;
     int clientTop = 1; // window row of the client area's first row
     int clientLeft = 1;
+    // How many of the template's cell rows before a given one are kept, where
+    // rows have been given up to fit a short screen; empty when all are kept.
+    std::vector<int> keptBefore;
+    // The client row a template row lands on (a row given up: the next kept one).
+    int clientRow(int templateRow) const;
 };
 DialogGeometry dialogGeometry(const ui::DialogTemplate& t);
+// The same window made no taller than maxRows where it can be: rows that no
+// control occupies are given up, first those below the last control, then
+// those outside the group boxes from the bottom up, then blank rows inside a
+// group box. No control moves onto another, so the dialog may stay taller.
+DialogGeometry fitDialog(const ui::DialogTemplate& t, int maxRows);
 
 // The top-left cell that centres a window of the given extent on the screen:
 // half the screen less half the window, integer halves.

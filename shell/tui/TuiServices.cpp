@@ -42,11 +42,43 @@ void drawDesktop(std::string_view hint, std::string_view notice) {
     wnoutrefresh(stdscr);
 }
 
+// The bottom row is the hint line's, which a dialog must leave free.
+int dialogRows() {
+    return std::max(0, LINES - 1);
+}
+
+// Worded once; on a narrow screen it wraps, and where even that does not fit
+// the last line that shows ends in an ellipsis.
+void drawTooSmall(int needCols, int needRows) {
+    const std::string text =
+        fmt::format("Das Fenster ist zu klein: bitte auf mindestens {} x {} Zeichen vergrößern.",
+                    needCols, needRows);
+    wbkgdset(stdscr, ' ' | attrFor(Role::Warning));
+    werase(stdscr);
+    wattrset(stdscr, static_cast<int>(attrFor(Role::Warning)));
+    const int width = std::max(1, COLS);
+    auto lines = ui::wrapText(text, width);
+    const int room = std::max(1, LINES - 1);
+    if (static_cast<int>(lines.size()) > room) {
+        lines.resize(static_cast<std::size_t>(room));
+        std::string& last = lines.back();
+        last = ui::utf8Prefix(last, static_cast<std::size_t>(std::max(0, width - 1))) + "…";
+    }
+    const int top = std::max(0, (room - static_cast<int>(lines.size())) / 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string shown = ui::utf8Prefix(lines[i], static_cast<std::size_t>(width));
+        const int col = std::max(0, (COLS - static_cast<int>(ui::utf8Length(shown))) / 2);
+        mvwaddnstr(stdscr, top + static_cast<int>(i), col, shown.c_str(),
+                   static_cast<int>(shown.size()));
+    }
+}
+
 } // namespace
 
 bool TuiServices::fits() const {
     for (const auto* layer : stack_)
-        if (!layer->hidden() && (layer->geometry().rows > LINES || layer->geometry().cols > COLS))
+        if (!layer->hidden() &&
+            (layer->geometry().rows > dialogRows() || layer->geometry().cols > COLS))
             return false;
     return true;
 }
@@ -54,12 +86,14 @@ bool TuiServices::fits() const {
 void TuiServices::layoutAll() {
     if (picture_ != nullptr)
         picture_->detach();
-    for (auto* layer : stack_)
+    for (auto* layer : stack_) {
         layer->detach();
+        layer->fit(dialogRows());
+    }
     tooSmall_ = !fits();
     if (!tooSmall_)
         for (auto* layer : stack_)
-            layer->attach(LINES, COLS);
+            layer->attach(dialogRows(), COLS);
     // The picture shrinks to any screen, so it shows even when the dialogs
     // beneath do not fit.
     if (picture_ != nullptr)
@@ -74,21 +108,7 @@ void TuiServices::drawAll() {
                 rows = std::max(rows, layer->geometry().rows);
                 cols = std::max(cols, layer->geometry().cols);
             }
-        // The longest wording that fits on one line.
-        std::string text;
-        for (const char* form :
-             {"Bitte vergrößern Sie das Fenster auf mindestens {} x {} Zeichen.",
-              "Fenster zu klein: bitte auf {} x {} vergrößern", "Bitte {} x {} Zeichen"}) {
-            text = fmt::format(fmt::runtime(form), cols, rows);
-            if (static_cast<int>(ui::utf8Length(text)) <= COLS)
-                break;
-        }
-        text = ui::utf8Prefix(text, static_cast<std::size_t>(std::max(0, COLS)));
-        wbkgdset(stdscr, ' ' | attrFor(Role::Warning));
-        werase(stdscr);
-        wattrset(stdscr, static_cast<int>(attrFor(Role::Warning)));
-        const int col = std::max(0, (COLS - static_cast<int>(ui::utf8Length(text))) / 2);
-        mvwaddnstr(stdscr, LINES / 2, col, text.c_str(), static_cast<int>(text.size()));
+        drawTooSmall(cols, rows + 1);
         wattrset(stdscr, A_NORMAL);
         if (!notice_.empty())
             drawHintLine(" " + notice_, Role::Desktop);
@@ -135,9 +155,14 @@ void TuiServices::show(ui::DialogWindow& window, const std::function<void(Dialog
         layer.setHidden(!mainVisible_);
     stack_.push_back(&layer);
     struct Pop {
-        std::vector<DialogLayer*>& stack;
-        ~Pop() { stack.pop_back(); }
-    } pop{stack_};
+        TuiServices& services;
+        ~Pop() {
+            services.stack_.pop_back();
+            // The window beneath may fit where this one did not.
+            if (services.tooSmall_)
+                services.layoutAll();
+        }
+    } pop{*this};
     layoutAll();
     while (!window.ended()) {
         drawAll();
@@ -148,7 +173,9 @@ void TuiServices::show(ui::DialogWindow& window, const std::function<void(Dialog
             layoutAll();
             continue;
         }
-        if (tooSmall_)
+        // While nothing shows, the ways out still work: Esc closes the window
+        // on top where it would, Ctrl-C asks to end.
+        if (tooSmall_ && in.key != Key::Escape && in.key != Key::CtrlC)
             continue;
         layer.handle(in);
     }

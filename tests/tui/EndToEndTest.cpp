@@ -153,6 +153,39 @@ TEST_P(EndToEnd, AYearByMouse) {
     expectScreen({"Römer Marcus", "201 v.Chr ", "Vermögen :"});
 }
 
+// The last row of a captured screen.
+std::string lastRow(const std::string& screen) {
+    std::string s = screen;
+    while (!s.empty() && s.back() == '\n')
+        s.pop_back();
+    return s.substr(s.rfind('\n') + 1);
+}
+
+// The goods sale, the tallest dialog of every year, on the classic 80 x 24
+// with the hint line free; on a screen too small for it the ways out still work.
+TEST_P(EndToEnd, TheGoodsSaleFitsTheClassicScreen) {
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    session_->resize(80, 24);
+    const std::string main = expectScreen({"Römer Marcus", "202 v.Chr "});
+    clickOn(main, "[ Handel ]");
+    clickOn(expectScreen({"[ Warenverkauf ]"}), "[ Warenverkauf ]");
+    const std::string sale =
+        expectScreen({"Waren Verkauf", "Getreide", "Elfenbein", "[ Verkaufen ]", "[ Zurück ]"});
+    EXPECT_NE(lastRow(sale).find("Esc"), std::string::npos) << sale;
+    EXPECT_EQ(lastRow(sale).find("║"), std::string::npos) << sale;
+
+    session_->resize(70, 17);
+    const std::string small = expectScreen({"zu klein", "mindestens 78"});
+    EXPECT_EQ(small.find("Getreide"), std::string::npos) << small;
+    session_->keys({"Escape"}); // closes the sale unseen; the trade menu fits
+    expectScreen({"[ Warenverkauf ]", "[ Sklaven ]"});
+    session_->resize(80, 24);
+    session_->keys({"Escape"});
+    expectScreen({"Römer Marcus", "[ Handel ]"});
+}
+
 TEST_P(EndToEnd, TheTitlePictureFollowsTheScreenSize) {
     // Polls until the picture window has the given width; the last screen.
     auto waitForWidth = [&](int cols) {

@@ -1,6 +1,7 @@
 #include "shell/tui/Layout.h"
 #include "resources/CellGrid.h"
 #include "resources/Templates.h"
+#include "shell/tui/DialogRenderer.h"
 #include "shell/tui/ServiceLayout.h"
 #include "ui/Utf8.h"
 
@@ -40,6 +41,61 @@ TEST(DialogGeometry, GrowsToHoldAControlBeyondTheTemplateSize) {
     const ui::ControlTemplate controls[] = {grid::edit(10, 2, 1, 4)}; // drawn 11 wide
     const ui::DialogTemplate t{"T", "", 8 * 4, 3 * 8, controls};
     EXPECT_EQ(dialogGeometry(t).cols, 2 + 11 + 2);
+}
+
+bool overlap(const ui::CellRect& a, const ui::CellRect& b) {
+    return a.row < b.row + b.rows && b.row < a.row + a.rows && a.col < b.col + b.cols &&
+           b.col < a.col + a.cols;
+}
+
+// The classic terminal less the hint line.
+TEST(FitDialog, EveryTemplateFitsTheClassicScreenWithoutControlsMeeting) {
+    for (const ui::DialogTemplate* t : resources::allTemplates()) {
+        SCOPED_TRACE(std::string(t->name));
+        const DialogGeometry natural = dialogGeometry(*t);
+        const DialogGeometry g = fitDialog(*t, 23);
+        EXPECT_LE(g.rows, 23);
+        EXPECT_LE(g.cols, 80);
+        if (natural.rows <= 23) {
+            EXPECT_TRUE(g.keptBefore.empty()); // what fits stays as it was
+        }
+        for (std::size_t i = 0; i < t->controls.size(); ++i)
+            for (std::size_t j = i + 1; j < t->controls.size(); ++j) {
+                const auto& a = t->controls[i];
+                const auto& b = t->controls[j];
+                if (overlap(controlCells(a, natural), controlCells(b, natural)))
+                    continue; // a group and what it holds
+                SCOPED_TRACE(std::string(a.text) + " / " + std::string(b.text));
+                EXPECT_FALSE(overlap(controlCells(a, g), controlCells(b, g)));
+                // Nothing changes sides either.
+                EXPECT_EQ(controlCells(a, natural).row < controlCells(b, natural).row,
+                          controlCells(a, g).row < controlCells(b, g).row);
+            }
+    }
+}
+
+TEST(FitDialog, GivesUpTheBottomThenRowsBetweenGroupsThenRowsInsideThem) {
+    // Client rows: 0-3 a group with a blank row 2 inside, 4 blank, 5 a button,
+    // 6-7 blank below the last control.
+    const ui::ControlTemplate controls[] = {
+        grid::group(1, "G", 0, 0, 10, 4),
+        grid::label("a", 1, 1, 5),
+        grid::button(2, "OK", 1, 5, 6),
+    };
+    const ui::DialogTemplate t{"T", "", 12 * 4, 8 * 8, controls};
+    ASSERT_EQ(dialogGeometry(t).rows, 10);
+    struct Case {
+        int maxRows, rows, buttonRow, groupRows;
+    };
+    for (const Case& c : {Case{10, 10, 6, 4}, Case{9, 9, 6, 4}, Case{8, 8, 6, 4}, Case{7, 7, 5, 4},
+                          Case{6, 6, 4, 3}, Case{3, 6, 4, 3}}) {
+        SCOPED_TRACE(c.maxRows);
+        const DialogGeometry g = fitDialog(t, c.maxRows);
+        EXPECT_EQ(g.rows, c.rows);
+        EXPECT_EQ(controlCells(controls[2], g).row, c.buttonRow);
+        EXPECT_EQ(controlCells(controls[0], g).rows, c.groupRows);
+        EXPECT_EQ(controlCells(controls[1], g).row, 2); // the label inside stays put
+    }
 }
 
 TEST(DialogGeometry, CentredOriginUsesIntegerHalves) {
