@@ -340,6 +340,20 @@ void DialogLayer::dispatch(const Input& in) {
     case Key::Click:
         onClick(in);
         return;
+    case Key::Paste:
+        // Into a field only, as if typed; elsewhere a blank would press a button.
+        if (isEdit(focus_))
+            for (std::size_t at = 0; at < in.text.size();) {
+                std::size_t end = at + 1;
+                while (end < in.text.size() &&
+                       (static_cast<unsigned char>(in.text[end]) & 0xC0) == 0x80)
+                    ++end;
+                Input typed{Key::Char};
+                typed.text = in.text.substr(at, end - at);
+                editKey(typed);
+                at = end;
+            }
+        return;
     case Key::Up:
     case Key::Down:
     case Key::Left:

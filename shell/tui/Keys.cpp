@@ -12,11 +12,62 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cwchar>
 
 namespace marvola::tui {
 
 namespace {
+
+// Codes of our own beyond ncurses' keys, for the paste's brackets.
+constexpr int kPasteStart = KEY_MAX + 1;
+constexpr int kPasteEnd = KEY_MAX + 2;
+
+struct Sequence {
+    const char* bytes;
+    int code;
+};
+
+constexpr Sequence kSequences[] = {
+    // Home and End: xterm (normal and application mode), the VT220 forms that
+    // tmux, screen and the console send, rxvt.
+    {"\033[H", KEY_HOME},
+    {"\033[F", KEY_END},
+    {"\033OH", KEY_HOME},
+    {"\033OF", KEY_END},
+    {"\033[1~", KEY_HOME},
+    {"\033[4~", KEY_END},
+    {"\033[7~", KEY_HOME},
+    {"\033[8~", KEY_END},
+    {"\033[2~", KEY_IC},
+    {"\033[3~", KEY_DC},
+    {"\033[5~", KEY_PPAGE},
+    {"\033[6~", KEY_NPAGE},
+    // F1-F4: xterm, rxvt, the console; F5-F12 alike in all of them.
+    {"\033OP", KEY_F(1)},
+    {"\033OQ", KEY_F(2)},
+    {"\033OR", KEY_F(3)},
+    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)},
+    {"\033[12~", KEY_F(2)},
+    {"\033[13~", KEY_F(3)},
+    {"\033[14~", KEY_F(4)},
+    {"\033[[A", KEY_F(1)},
+    {"\033[[B", KEY_F(2)},
+    {"\033[[C", KEY_F(3)},
+    {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},
+    {"\033[15~", KEY_F(5)},
+    {"\033[17~", KEY_F(6)},
+    {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)},
+    {"\033[20~", KEY_F(9)},
+    {"\033[21~", KEY_F(10)},
+    {"\033[23~", KEY_F(11)},
+    {"\033[24~", KEY_F(12)},
+    {"\033[200~", kPasteStart},
+    {"\033[201~", kPasteEnd},
+};
 
 std::string toUtf8(wint_t ch) {
     char buf[MB_LEN_MAX];
@@ -51,6 +102,10 @@ Input fromKeyCode(wint_t code) {
         return {Key::Up};
     case KEY_DOWN:
         return {Key::Down};
+    case KEY_PPAGE:
+        return {Key::PageUp};
+    case KEY_NPAGE:
+        return {Key::PageDown};
     case KEY_RESIZE:
         return {Key::Resize};
     case KEY_MOUSE: {
@@ -93,7 +148,36 @@ Input fromChar(wint_t ch) {
     return in;
 }
 
+// Everything up to the bracket that closes the paste, as typed text: control
+// characters, line breaks among them, go, since a field holds one line.
+Input readPaste() {
+    Input in{Key::Paste};
+    wtimeout(stdscr, 200);
+    for (;;) {
+        wint_t ch = 0;
+        const int kind = wget_wch(stdscr, &ch);
+        if (kind == ERR || (kind == KEY_CODE_YES && ch == static_cast<wint_t>(kPasteEnd)))
+            break;
+        if (kind == OK && ch >= 32 && ch != 127 && !(ch >= 0x80 && ch < 0xA0))
+            in.text += toUtf8(ch);
+    }
+    return in;
+}
+
+// A CSI or SS3 sequence that neither the terminal description nor our table
+// knows goes whole, up to its final byte, instead of into a field as text.
+void dropSequence() {
+    wtimeout(stdscr, 30);
+    for (int i = 0; i < 32; ++i) {
+        wint_t ch = 0;
+        if (wget_wch(stdscr, &ch) != OK || ch < 0x20 || ch > 0x7E || ch >= 0x40)
+            return; // the final byte, or something no sequence holds
+    }
+}
+
 Input decode(int kind, wint_t ch) {
+    if (kind == KEY_CODE_YES && ch == static_cast<wint_t>(kPasteStart))
+        return readPaste();
     if (kind == KEY_CODE_YES)
         return fromKeyCode(ch);
     if (ch != 27)
@@ -102,6 +186,20 @@ Input decode(int kind, wint_t ch) {
     wtimeout(stdscr, 30);
     wint_t next = 0;
     const int k2 = wget_wch(stdscr, &next);
+    if (k2 == OK && (next == L'[' || next == L'O')) {
+        // Alt with "[" or "O" alone; anything behind them makes a sequence.
+        wint_t after = 0;
+        const int k3 = wget_wch(stdscr, &after);
+        if (k3 == ERR) {
+            Input in{Key::Alt};
+            in.text = foldLetter(toUtf8(next));
+            return in;
+        }
+        // SS3 ends with the byte behind it, CSI with its first in @ to ~.
+        if (k3 == OK && next == L'[' && after >= 0x20 && after < 0x40)
+            dropSequence();
+        return {};
+    }
     if (k2 == OK && next >= 32 && next != 127) {
         Input in{Key::Alt};
         in.text = foldLetter(toUtf8(next));
@@ -137,6 +235,17 @@ void waitForInput(int timeoutMs) {
 }
 
 } // namespace
+
+void defineKeySequences() {
+    for (const Sequence& s : kSequences)
+        if (key_defined(s.bytes) == 0)
+            define_key(s.bytes, s.code);
+}
+
+void setBracketedPaste(bool on) {
+    std::fputs(on ? "\033[?2004h" : "\033[?2004l", stdout);
+    std::fflush(stdout);
+}
 
 void enableMouse() {
     mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_RELEASED, nullptr);

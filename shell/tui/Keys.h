@@ -21,7 +21,10 @@ enum class Key {
     Right,
     Up,
     Down,
+    PageUp,
+    PageDown,
     F10,
+    Paste, // text holds what was pasted, control characters dropped
     Click, // left button pressed at (row, col) of the screen
     Resize,
 };
@@ -44,6 +47,15 @@ struct TerminalEnded {};
 // timeoutMs milliseconds (-1: as long as it takes); Key::None when the time is
 // up. Throws TerminalEnded.
 Input readInput(int timeoutMs = -1);
+
+// Teaches ncurses the forms of the editing, paging and function keys that
+// xterm, tmux and screen, rxvt and the Linux console send, where the terminal
+// description names another form or none, and the bracketed paste's brackets.
+void defineKeySequences();
+
+// Bracketed paste on and off: pasted text then comes as one Key::Paste, never
+// as keys that would press buttons.
+void setBracketedPaste(bool on);
 
 // Turns on mouse reporting; both the xterm and the tmux terminal descriptions
 // work with button presses alone.

@@ -74,11 +74,13 @@ TerminalSession::TerminalSession() {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    defineKeySequences();
     set_escdelay(25);
     takeInterruptKey();
     curs_set(0);
     initColors();
     enableMouse();
+    setBracketedPaste(true);
     signals_.wakeOnResize();
 }
 
@@ -86,6 +88,7 @@ TerminalSession::~TerminalSession() {
     if (!ok_)
         return;
     signals_.stopWakingOnResize();
+    setBracketedPaste(false);
     endwin();
     delscreen(gScreen);
     gScreen = nullptr;

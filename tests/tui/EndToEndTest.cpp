@@ -220,6 +220,41 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EndToEnd, ::testing::Values("tmux-256color",
                              return name;
                          });
 
+// The editing keys and a paste in the name field, in the forms each terminal
+// sends them: none of their bytes may land in the field as text.
+class EditingKeys : public GameInTmux, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EditingKeys, HomeEndDeleteAndAPasteInTheNameField) {
+    ASSERT_NO_FATAL_FAILURE(start(GetParam(), gameCommand()));
+    session_->keys({"Escape"});
+    expectMainWindow();
+    session_->keys({"M-s"});
+    expectScreen({"Neu", "Laden"});
+    session_->keys({"n"});
+    expectScreen({"Marvola - Namenseingabe", kPrompt});
+    session_->type("abc");
+    session_->keys({"Home"});
+    session_->type("X");
+    session_->keys({"End"});
+    session_->type("Y");
+    session_->keys(
+        {"Left", "Left", "Delete", "IC", "PPage", "NPage", "F5", "F12", "C-Left", "S-F3"});
+    session_->paste("p\nq\tr");
+    session_->keys({"Enter"});
+    const std::string s = expectScreen({"XabpqrY", kIntro});
+    EXPECT_EQ(s.find("~"), std::string::npos) << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, EditingKeys,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (auto& ch : name)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return name;
+                         });
+
 // A terminal without colours shows the title picture inverted, in half
 // blocks and reverse video; Enter closes it.
 TEST_F(GameInTmux, AMonochromeTitlePictureIsInverted) {

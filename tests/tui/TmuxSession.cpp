@@ -86,6 +86,11 @@ std::string TmuxSession::screenWithAttributes() const {
     return tmux("capture-pane -p -e");
 }
 
+void TmuxSession::paste(const std::string& text) const {
+    tmux(fmt::format("set-buffer -- {}", quoted(text)));
+    tmux("paste-buffer -p");
+}
+
 void TmuxSession::resize(int cols, int rows) const {
     tmux(fmt::format("resize-window -x {} -y {}", cols, rows));
 }

@@ -37,6 +37,8 @@ class TmuxSession {
 
     void keys(const std::vector<std::string>& names) const; // tmux key names
     void type(std::string_view text) const;                 // literal text
+    // Pasted as a terminal pastes, in brackets where the game asked for them.
+    void paste(const std::string& text) const;
     // A left click at a screen cell, encoded as the terminal description asks.
     void click(int row, int col) const;
     void resize(int cols, int rows) const;
