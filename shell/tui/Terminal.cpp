@@ -5,6 +5,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -57,6 +58,24 @@ void chooseLocale() {
         return;
     if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr)
         std::setlocale(LC_CTYPE, "C.utf8");
+}
+
+std::string whyNoTerminal() {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0')
+        return "TERM is not set";
+    int error = 0;
+    if (setupterm(term, STDOUT_FILENO, &error) != OK)
+        return std::string("TERM=") + term + " is unknown";
+    const char* cup = tigetstr(const_cast<char*>("cup"));
+    const bool placesCursor = cup != nullptr && cup != reinterpret_cast<char*>(-1) &&
+                              tigetflag(const_cast<char*>("hc")) <= 0;
+    del_curterm(cur_term);
+    if (!placesCursor)
+        return std::string("TERM=") + term + " cannot place the cursor";
+    if (isatty(STDOUT_FILENO) == 0)
+        return "standard output is not a terminal";
+    return {};
 }
 
 TerminalSession::TerminalSession() {

@@ -15,6 +15,12 @@ int runTerminal(marvola::Random& random, const std::string& startFile) {
     int status = 0;
     bool kept = true;
     bool held = false;
+    // Told before ncurses touches the screen; a script may still feed the
+    // input through a pipe.
+    if (const std::string why = whyNoTerminal(); !why.empty()) {
+        std::fprintf(stderr, "marvola: --tui needs a terminal: %s\n", why.c_str());
+        return 2;
+    }
     {
         TerminalSession session;
         if (!session.ok())
