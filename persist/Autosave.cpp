@@ -1,6 +1,7 @@
 #include "persist/Autosave.h"
 
 #include "persist/FileNames.h"
+#include "persist/HistoryFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,27 +39,43 @@ bool makeAutosaveFolder() {
 }
 
 // The newest saves stay, the others go; the newest by the time they were
-// written, then by name so that the order is the same at every call.
+// written, then by name so that the order is the same at every call. A
+// chronicle is part of its save: it goes with it, and one whose save is gone
+// (the program ended between writing the two) goes once it is older than
+// every save kept.
 void keepNewest(const fs::path& folder) {
     struct Entry {
         fs::path path;
         fs::file_time_type time;
     };
     std::vector<Entry> saves;
+    std::vector<Entry> chronicles;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const auto& p = it->path();
-        if (p.extension() != ".sav" || !it->is_regular_file(ec))
+        if (!it->is_regular_file(ec))
             continue;
-        saves.push_back({p, it->last_write_time(ec)});
+        if (p.extension() == ".sav")
+            saves.push_back({p, it->last_write_time(ec)});
+        else if (p.extension() == ".chronik")
+            chronicles.push_back({p, it->last_write_time(ec)});
     }
-    if (saves.size() <= kAutosavesKept)
-        return;
     std::sort(saves.begin(), saves.end(), [](const Entry& a, const Entry& b) {
         return a.time != b.time ? a.time > b.time : a.path > b.path;
     });
-    for (std::size_t i = kAutosavesKept; i < saves.size(); ++i)
+    for (std::size_t i = kAutosavesKept; i < saves.size(); ++i) {
         fs::remove(saves[i].path, ec);
+        fs::remove(historyPathFor(saves[i].path), ec);
+    }
+    if (saves.size() < kAutosavesKept)
+        return;
+    const fs::file_time_type oldestKept = saves[kAutosavesKept - 1].time;
+    for (const Entry& c : chronicles) {
+        fs::path save = c.path;
+        save.replace_extension(".sav");
+        if (c.time < oldestKept && !fs::exists(save, ec))
+            fs::remove(c.path, ec);
+    }
 }
 
 std::string yearText(const GameState& state) {
@@ -96,12 +113,12 @@ std::string autosaveName(const GameState& state) {
     return name + " " + yearText(state) + ".sav";
 }
 
-SaveResult autosave(const GameState& state) noexcept {
+SaveResult autosave(const GameState& state, const History& history) noexcept {
     try {
         if (!makeAutosaveFolder())
             return SaveResult::Failed;
         const fs::path folder = autosaveFolder();
-        const SaveResult result = saveGame(state, folder / autosaveName(state));
+        const SaveResult result = saveGameAndHistory(state, history, folder / autosaveName(state));
         keepNewest(folder);
         return result;
     } catch (...) {
@@ -109,11 +126,11 @@ SaveResult autosave(const GameState& state) noexcept {
     }
 }
 
-SaveResult saveHangup(const GameState& state) noexcept {
+SaveResult saveHangup(const GameState& state, const History& history) noexcept {
     try {
         if (!makeAutosaveFolder())
             return SaveResult::Failed;
-        return saveGame(state, hangupSavePath());
+        return saveGameAndHistory(state, history, hangupSavePath());
     } catch (...) {
         return SaveResult::Failed;
     }
@@ -132,6 +149,13 @@ bool moveToAutosaves(const fs::path& file) noexcept {
         fs::rename(file, target, ec);
         if (ec)
             return false;
+        // A chronicle already under the target's name belonged to the save the
+        // move just replaced.
+        const fs::path chronicle = historyPathFor(file);
+        if (fs::exists(fs::symlink_status(chronicle, ec)))
+            fs::rename(chronicle, historyPathFor(target), ec);
+        else
+            fs::remove(historyPathFor(target), ec);
         // The move keeps the file's time, so it takes its place among the
         // others by when it was written.
         keepNewest(folder);

@@ -1,12 +1,15 @@
 #pragma once
 #include "persist/SavedGame.h"
 #include "sim/GameState.h"
+#include "sim/History.h"
 
 #include <filesystem>
 #include <string>
 
 // What the game saves by itself, beside the player's own saves: a copy at the
 // end of every year, and the game that was open when the program had to end.
+// Each is a saved game with its chronicle beside it (persist/HistoryFile.h),
+// and the two count as one.
 namespace marvola::persist {
 
 // $XDG_STATE_HOME/marvola, or ~/.local/state/marvola where that is unset or
@@ -24,16 +27,19 @@ inline constexpr std::size_t kAutosavesKept = 10;
 // name as the save dialog would propose it.
 std::string autosaveName(const GameState& state);
 
-// Writes the game into the autosave folder, made if need be, and keeps the
-// newest kAutosavesKept saves there. Leaves gameDirty alone.
-SaveResult autosave(const GameState& state) noexcept;
+// Writes the game and its chronicle into the autosave folder, made if need be,
+// and keeps the newest kAutosavesKept saves there: a save that goes takes its
+// chronicle along, and a chronicle left without its save goes once it is
+// older than every save kept. Leaves gameDirty alone.
+SaveResult autosave(const GameState& state, const History& history) noexcept;
 
-// Writes the game that was open when the program had to end to
-// hangupSavePath(), making the folder if need be.
-SaveResult saveHangup(const GameState& state) noexcept;
+// Writes the game that was open when the program had to end, with its
+// chronicle, to hangupSavePath(), making the folder if need be.
+SaveResult saveHangup(const GameState& state, const History& history) noexcept;
 
-// Moves a file into the autosave folder under the name of the game it holds
-// (its own name where it holds none), then keeps the newest saves as above.
+// Moves a file, and its chronicle where it has one, into the autosave folder
+// under the name of the game it holds (its own name where it holds none), then
+// keeps the newest saves as above.
 bool moveToAutosaves(const std::filesystem::path& file) noexcept;
 
 } // namespace marvola::persist

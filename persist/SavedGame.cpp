@@ -1,17 +1,13 @@
 #include "persist/SavedGame.h"
 
-#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
 #include <istream>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "persist/AtomicFile.h"
 #include "persist/Cp1252.h"
+#include "persist/SmallFile.h"
 #include "sim/Career.h"
 #include "sim/WarCalendar.h"
 
@@ -198,63 +194,6 @@ std::string readName(ByteReader& in) {
     return cp1252ToUtf8(clean);
 }
 
-// Closes the descriptor on every way out.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// The bytes of the file at path (and Loaded) if it is a regular file of at
-// most kMaxSavedGameBytes, else why it is refused. Opening does not wait for a
-// FIFO's writer nor take a terminal, and nothing is read from what is not a
-// regular file or is larger than a saved game can be.
-LoadResult readSmallFile(const std::filesystem::path& path, std::string& bytes) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return LoadResult::CannotOpen;
-    }
-    if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > kMaxSavedGameBytes) {
-        return LoadResult::NotASavedGame;
-    }
-    // The size is only a first guess (files of /proc say 0, a file may grow
-    // while it is read); the buffer grows up to one byte beyond the limit.
-    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t have = 0;
-    for (;;) {
-        if (have == bytes.size()) {
-            if (bytes.size() > kMaxSavedGameBytes) {
-                return LoadResult::NotASavedGame;
-            }
-            bytes.resize(std::min(bytes.size() * 2, kMaxSavedGameBytes + 1));
-        }
-        const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return LoadResult::CannotOpen;
-        }
-        if (got == 0) {
-            break;
-        }
-        have += static_cast<std::size_t>(got);
-    }
-    bytes.resize(have);
-    return LoadResult::Loaded;
-}
-
 } // namespace
 
 std::string encodeSavedGame(const GameState& state) {
@@ -324,8 +263,13 @@ LoadResult readSavedGame(GameState& state, std::istream& in) noexcept {
 LoadResult loadGame(GameState& state, const std::filesystem::path& path) noexcept {
     try {
         std::string bytes;
-        if (const LoadResult refused = readSmallFile(path, bytes); refused != LoadResult::Loaded) {
-            return refused;
+        switch (readSmallFile(path, kMaxSavedGameBytes, bytes)) {
+        case SmallFileRead::Read:
+            break;
+        case SmallFileRead::CannotOpen:
+            return LoadResult::CannotOpen;
+        case SmallFileRead::TooLarge:
+            return LoadResult::NotASavedGame;
         }
         GameState read = state;
         const LoadResult result = readSavedGame(read, bytes);

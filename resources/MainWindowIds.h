@@ -11,6 +11,7 @@ inline constexpr int kNew = 101;
 inline constexpr int kQuit = 102;
 inline constexpr int kLoad = 103;
 inline constexpr int kSave = 104;
+inline constexpr int kChronicle = 105;
 inline constexpr int kAuthor = 1;
 inline constexpr int kGameInfo = 3;
 } // namespace marvola::ids::main_menu
@@ -50,3 +51,25 @@ namespace marvola::ids::game_info {
 inline constexpr std::string_view kName = "SPIELER";
 inline constexpr int kOk = 1;
 } // namespace marvola::ids::game_info
+
+// The estate's chronicle: a chart of one figure over the years, and the years
+// as a table, ten rows a page, each row with its year's reports.
+namespace marvola::ids::history_window {
+inline constexpr std::string_view kName = "CHRONIK";
+inline constexpr int kChart = 1500;
+// The figure choices, in the order of sim's Figure.
+inline constexpr int kFirstFigure = 1501; // "Vermögen", up to 1508 "Ansehen"
+inline constexpr int kFigureChoices = 8;
+inline constexpr int kValueHeading = 1509;
+inline constexpr int kRowCount = 10;
+// Row r (from 0, top down) holds kYearRow + r, kTitleRow + r, kValueRow + r
+// and the button kReportsRow + r.
+inline constexpr int kYearRow = 1510;
+inline constexpr int kTitleRow = 1520;
+inline constexpr int kValueRow = 1530;
+inline constexpr int kReportsRow = 1540;
+inline constexpr int kEarlier = 1550;
+inline constexpr int kLater = 1551;
+inline constexpr int kPage = 1552;
+inline constexpr int kClose = 1553;
+} // namespace marvola::ids::history_window

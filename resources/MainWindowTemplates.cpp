@@ -20,7 +20,9 @@ constexpr ui::MenuItem kGameItems[] = {
     {main_menu::kSave, "&Speichern"}, {0, ""},
     {main_menu::kQuit, "&Ende"},
 };
-constexpr ui::MenuItem kInfoItems[] = {{main_menu::kAuthor, "&Autor"},
+constexpr ui::MenuItem kInfoItems[] = {{main_menu::kChronicle, "&Chronik"},
+                                       {0, ""},
+                                       {main_menu::kAuthor, "&Autor"},
                                        {main_menu::kGameInfo, "S&piel"}};
 constexpr ui::MenuPopup kPopups[] = {
     {"&Spiel", kGameItems, false},
@@ -89,6 +91,41 @@ constexpr ControlTemplate kSpieler[] = {
     button(game_info::kOk, "OK", 24, 11, 12, Default),
 };
 
+// The chronicle: the figure choices beside the chart, the table of years
+// below, the paging and closing buttons beside the table.
+constexpr int kTableTop = 11;
+
+// A table row's button takes one cell row: ten of them stand one above the
+// other, where the grid's taller buttons would need a free row between.
+constexpr ControlTemplate rowButton(int id, std::string_view text, int col, int row, int cols) {
+    return {ControlKind::Button, id, text, cells(col, row, cols)};
+}
+
+constexpr auto kChronik = [] {
+    using namespace history_window;
+    constexpr std::string_view kFigures[kFigureChoices] = {
+        "Vermögen", "Land", "Sklaven", "Schiffe", "Soldaten", "Reiter", "Beliebtheit", "Ansehen"};
+    std::array<ControlTemplate, 1 + kFigureChoices + 3 + 4 * kRowCount + 4> c{};
+    std::size_t n = 0;
+    c[n++] = {ControlKind::Frame, kChart, kFigures[0], cells(19, 1, 57, 8), ui::Chart};
+    for (int i = 0; i < kFigureChoices; ++i)
+        c[n++] = radio(kFirstFigure + i, kFigures[i], 2, 1 + i, 16, 1);
+    c[n++] = label("Jahr", 2, kTableTop - 1, 11);
+    c[n++] = label("Titel", 13, kTableTop - 1, 14);
+    c[n++] = text(kValueHeading, kFigures[0], 27, kTableTop - 1, 14, Right);
+    for (int r = 0; r < kRowCount; ++r) {
+        c[n++] = text(kYearRow + r, "", 2, kTableTop + r, 11);
+        c[n++] = text(kTitleRow + r, "", 13, kTableTop + r, 14);
+        c[n++] = text(kValueRow + r, "", 27, kTableTop + r, 14, Right);
+        c[n++] = rowButton(kReportsRow + r, "Berichte", 43, kTableTop + r, 12);
+    }
+    c[n++] = text(kPage, "", 58, kTableTop, 19);
+    c[n++] = button(kEarlier, "Frühere", 58, 13, 14);
+    c[n++] = button(kLater, "Spätere", 58, 15, 14);
+    c[n++] = button(kClose, "Schließen", 58, 19, 14, Default);
+    return c;
+}();
+
 constexpr ui::DialogTemplate kMarvolaTpl{
     main_window::kName, " --== Marvola ==-- ", 60 * 4, 12 * 8, kMarvola, true, &kHauptmenu};
 constexpr ui::DialogTemplate kAnfangTpl{intro::kName, "", 64 * 4, 16 * 8, kAnfang, false};
@@ -96,8 +133,11 @@ constexpr ui::DialogTemplate kAboutTpl{about::kName, "Info - Version 0.9", 64 * 
 constexpr ui::DialogTemplate kSpielerTpl{game_info::kName, "Infos zum Spiel", 60 * 4, 13 * 8,
                                          kSpieler};
 
-constexpr std::array<const ui::DialogTemplate*, 4> kGroup{&kMarvolaTpl, &kAnfangTpl, &kAboutTpl,
-                                                          &kSpielerTpl};
+constexpr ui::DialogTemplate kChronikTpl{history_window::kName, "Chronik", 78 * 4, 23 * 8,
+                                         kChronik};
+
+constexpr std::array<const ui::DialogTemplate*, 5> kGroup{&kMarvolaTpl, &kAnfangTpl, &kAboutTpl,
+                                                          &kSpielerTpl, &kChronikTpl};
 
 } // namespace
 

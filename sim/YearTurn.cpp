@@ -5,10 +5,13 @@
 #include "sim/Cargo.h"
 #include "sim/Chronicle.h"
 #include "sim/Harvest.h"
+#include "sim/History.h"
 #include "sim/Marriage.h"
 #include "sim/Saturating.h"
 #include "sim/WarCalendar.h"
 #include "sim/YearlyEvent.h"
+
+#include <tuple>
 
 namespace marvola {
 namespace {
@@ -57,15 +60,7 @@ void YearTurn::run() {
 }
 
 void YearTurn::advanceCalendar() {
-    // The count runs 1 v.Chr., 0 v.Chr., 1 n.Chr.: the year 0 lies in the old era.
-    if (state_.afterChrist)
-        ++state_.year;
-    else
-        --state_.year;
-    if (state_.year == -1) {
-        state_.afterChrist = true;
-        state_.year = 1;
-    }
+    std::tie(state_.year, state_.afterChrist) = yearAfter(state_.year, state_.afterChrist);
 }
 
 void YearTurn::weddingIfDue() {

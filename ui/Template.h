@@ -18,6 +18,10 @@ enum Style : uint16_t {
     Center = 1 << 2,    // centred text
     MultiLine = 1 << 3, // text may wrap over several lines
     Default = 1 << 4,   // the button that Enter presses
+    // A frame that draws a line chart inside its border; the dialog object
+    // behind its window is a ChartSource (ui/Chart.h) that gives the points,
+    // and the control's text names what is charted.
+    Chart = 1 << 5,
 };
 
 struct Rect {

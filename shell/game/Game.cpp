@@ -1,6 +1,7 @@
 #include "shell/game/Game.h"
 
 #include "persist/Autosave.h"
+#include "persist/HistoryFile.h"
 #include "persist/SavedGame.h"
 #include "shell/game/MainWindow.h"
 #include "shell/platform/PictureWindow.h"
@@ -46,9 +47,15 @@ void Game::offerHangupSave() {
     if (path.empty() || !std::filesystem::exists(path, ec))
         return;
     GameState held;
+    History heldHistory;
     if (persist::loadGame(held, path) == persist::LoadResult::Loaded &&
-        services_.question(hangupQuestion(held), "Marvola") == ui::kOk)
-        mainWindow_->resume(held);
+        services_.question(hangupQuestion(held), "Marvola") == ui::kOk) {
+        // The chronicle only counts for the game that goes on; a damaged one
+        // is told as a load tells it.
+        if (persist::loadHistory(heldHistory, path, held) == persist::HistoryRead::Damaged)
+            services_.notice(kHistoryDamagedNotice);
+        mainWindow_->resume(held, heldHistory);
+    }
     persist::moveToAutosaves(path);
 }
 
@@ -56,11 +63,15 @@ bool Game::saveForHangup() const {
     const GameState* game = state();
     if (game == nullptr || !game->gameDirty)
         return true;
-    return persist::saveHangup(*game) == persist::SaveResult::Saved;
+    return persist::saveHangup(*game, *history()) == persist::SaveResult::Saved;
 }
 
 const GameState* Game::state() const {
     return mainWindow_ ? &mainWindow_->state() : nullptr;
+}
+
+const History* Game::history() const {
+    return mainWindow_ ? &mainWindow_->history() : nullptr;
 }
 
 } // namespace marvola

@@ -6,6 +6,7 @@
 
 namespace marvola {
 
+class History;
 class MainWindow;
 class Random;
 struct GameState;
@@ -32,6 +33,8 @@ class Game {
     int run();
     // The game in play; null while the title picture is shown.
     const GameState* state() const;
+    // Its chronicle, one record per year end; null while the title picture is shown.
+    const History* history() const;
     // Called in the normal flow once the program knows it must end at once:
     // writes an unsaved game to the hang-up save. True when nothing is lost.
     bool saveForHangup() const;

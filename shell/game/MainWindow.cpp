@@ -4,9 +4,11 @@
 #include "persist/Autosave.h"
 #include "persist/Cp1252.h"
 #include "persist/FileNames.h"
+#include "persist/HistoryFile.h"
 #include "persist/Messages.h"
 #include "persist/SavedGame.h"
 #include "resources/MainWindowIds.h"
+#include "shell/game/HistoryWindow.h"
 #include "shell/game/ReportDialog.h"
 #include "shell/game/YearEndReports.h"
 #include "shell/platform/PictureWindow.h"
@@ -51,6 +53,7 @@ MainWindow::MainWindow(ui::DialogServices& services, Random& random)
     on(main_menu::kAuthor, [this](ui::DialogView&) { showInfo(about::kName, about::kOk); });
     on(main_menu::kGameInfo,
        [this](ui::DialogView&) { showInfo(game_info::kName, game_info::kOk); });
+    on(main_menu::kChronicle, [this](ui::DialogView&) { showHistory(); });
     on(main_window::kTrade, [this](ui::DialogView&) { act(runTradeMenu); });
     on(main_window::kWar, [this](ui::DialogView&) { act(runWarMenu); });
     on(main_window::kDonations, [this](ui::DialogView&) { act(runDonations); });
@@ -65,8 +68,9 @@ void MainWindow::setUp(ui::DialogView& view) {
         refreshMainWindow();
 }
 
-void MainWindow::resume(const GameState& game) {
+void MainWindow::resume(const GameState& game, const History& history) {
     state_ = game;
+    history_ = history;
     nameBuffer_ = game.playerName;
     refreshMainWindow();
 }
@@ -103,6 +107,7 @@ void MainWindow::newGame() {
     ReportDialog introPage(intro::kName, {{intro::kPlayerName, nameBuffer_}}, intro::kContinue);
     services_.runModal(introPage);
     state_.resetForNewGame(nameBuffer_);
+    history_.clear();
     refreshMainWindow();
 }
 
@@ -116,9 +121,13 @@ void MainWindow::loadGame() {
         refreshMainWindow();
 }
 
+// A chronicle that cannot be read never costs the game: it starts again,
+// with one word that needs no answer.
 void MainWindow::loadFrom(const std::string& path) {
     switch (persist::loadGame(state_, path)) {
     case persist::LoadResult::Loaded:
+        if (persist::loadHistory(history_, path, state_) == persist::HistoryRead::Damaged)
+            services_.notice(kHistoryDamagedNotice);
         break;
     case persist::LoadResult::CannotOpen:
         services_.error(persist::kCannotOpenMessage, kFileCaption);
@@ -136,7 +145,7 @@ void MainWindow::saveGame() {
     std::string path = persist::proposedSaveName(state_.playerName);
     if (services_.fileChoice(ui::FileMode::Save, kSaveCaption, path) != ui::kOk)
         return;
-    if (persist::saveGame(state_, path) == persist::SaveResult::Saved) {
+    if (persist::saveGameAndHistory(state_, history_, path) == persist::SaveResult::Saved) {
         state_.gameDirty = false;
         services_.notice("Gespeichert: " + std::filesystem::path(path).filename().string());
     } else {
@@ -167,8 +176,11 @@ void MainWindow::closeRequested(ui::DialogView& view) {
 // The focus leaves "Ende der Runde" once the year is over: an Enter too many,
 // meant for the last report, must not end the next year as well.
 void MainWindow::endOfYear() {
+    const int16_t closedYear = state_.year;
+    const bool closedAfterChrist = state_.afterChrist;
     YearEndReports reports(services_, [this] { refreshMainWindow(); });
     YearTurn(state_, random_, reports).run();
+    history_.append(recordOfYearEnd(closedYear, closedAfterChrist, state_, reports.takeShown()));
     autosave();
     if (view_ != nullptr)
         view_->setFocus(main_window::kTrade);
@@ -179,7 +191,7 @@ void MainWindow::endOfYear() {
 void MainWindow::autosave() {
     if (!persist::autosaveEnabled())
         return;
-    if (persist::autosave(state_) == persist::SaveResult::Saved || autosaveFailureTold_)
+    if (persist::autosave(state_, history_) == persist::SaveResult::Saved || autosaveFailureTold_)
         return;
     autosaveFailureTold_ = true;
     services_.notice(kAutosaveFailed);
@@ -194,6 +206,11 @@ void MainWindow::act(void (*launcher)(ActionContext&)) {
 void MainWindow::showInfo(std::string_view templateName, int okId) {
     ReportDialog dialog(templateName, {}, okId);
     services_.runModal(dialog);
+}
+
+void MainWindow::showHistory() {
+    HistoryWindow window(services_, history_);
+    services_.runModal(window);
 }
 
 } // namespace marvola

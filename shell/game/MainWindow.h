@@ -1,6 +1,7 @@
 #pragma once
 #include "actions/ActionContext.h"
 #include "sim/GameState.h"
+#include "sim/History.h"
 #include "sim/Random.h"
 #include "ui/DialogServices.h"
 
@@ -9,23 +10,27 @@
 
 namespace marvola {
 
-// The main window: owns the one game state for the whole run, shows the estate
-// and carries the menu and the buttons that start every action.
+// The main window: owns the one game state for the whole run and its
+// chronicle, shows the estate and carries the menu and the buttons that start
+// every action.
 class MainWindow final : public ui::Dialog {
   public:
     MainWindow(ui::DialogServices& services, Random& random);
 
     GameState& state() { return state_; }
     const GameState& state() const { return state_; }
+    // One record per year end since the game began or was loaded; saved,
+    // autosaved and loaded with the game.
+    const History& history() const { return history_; }
 
     void setUp(ui::DialogView& view) override;
     void closeRequested(ui::DialogView& view) override;
 
     // Shows the estate and marks the game as changed.
     void refreshMainWindow();
-    // Goes on with a game that was kept for the player, unsaved; before the
-    // window is open it is shown as soon as it opens.
-    void resume(const GameState& game);
+    // Goes on with a game that was kept for the player, unsaved, and its
+    // chronicle; before the window is open it is shown as soon as it opens.
+    void resume(const GameState& game, const History& history);
     // Loads a saved game, or tells why it cannot, and shows the estate.
     void loadFrom(const std::string& path);
 
@@ -39,16 +44,22 @@ class MainWindow final : public ui::Dialog {
     void endOfYear();
     void autosave();
     void showInfo(std::string_view templateName, int okId);
+    void showHistory();
     // Runs one of the action launchers on the game.
     void act(void (*launcher)(ActionContext&));
 
     ui::DialogServices& services_;
     Random& random_;
     GameState state_;
+    History history_;
     std::string nameBuffer_; // kept between two new games of one run
     ui::DialogView* view_ = nullptr;
     bool autosaveFailureTold_ = false;
 };
+
+// Told, without stopping play, when a saved game's chronicle cannot be read.
+inline constexpr std::string_view kHistoryDamagedNotice =
+    "Die Chronik dieses Spielstands ist beschädigt; sie beginnt neu mit diesem Jahr.";
 
 // The text of control 600: title and name, cut as the window has room for.
 std::string titleAndName(const GameState& state);

@@ -1,12 +1,16 @@
 #pragma once
+#include "sim/History.h"
 #include "sim/Reports.h"
 #include "ui/DialogServices.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace marvola {
 
-// Shows the year-end reports as their dialogs.
+// Shows the year-end reports as their dialogs, and keeps what each showed for
+// the chronicle.
 class YearEndReports final : public YearEndPresenter {
   public:
     YearEndReports(ui::DialogServices& services, std::function<void()> refreshMainWindow)
@@ -21,9 +25,21 @@ class YearEndReports final : public YearEndPresenter {
     void showChronicle(const ChronicleReport& report) override;
     void refreshMainWindow() override { refresh_(); }
 
+    // The reports shown so far, in their order, as they were shown; the list
+    // starts again empty.
+    std::vector<ShownReport> takeShown() { return std::exchange(shown_, {}); }
+
   private:
+    void show(ShownReport report, int continueId);
+
     ui::DialogServices& services_;
     std::function<void()> refresh_;
+    std::vector<ShownReport> shown_;
 };
+
+// Opens a report of an earlier year again, the same window with the same
+// texts (the promotion's "Info" included); one whose template is not a report
+// of the year end is passed over.
+void showReportAgain(ui::DialogServices& services, const ShownReport& report);
 
 } // namespace marvola

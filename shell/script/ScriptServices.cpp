@@ -23,8 +23,11 @@ using Json = nlohmann::ordered_json;
 
 constexpr int32_t kLastHundredth = 8639999;
 
-const char* kindName(ui::ControlKind k) {
-    switch (k) {
+const char* kindName(const ui::ControlTemplate& c) {
+    // A chart is a frame that its dialog draws into.
+    if (ui::hasStyle(c, ui::Chart))
+        return "chart";
+    switch (c.kind) {
     case ui::ControlKind::Button:
         return "button";
     case ui::ControlKind::Radio:
@@ -153,7 +156,7 @@ void ScriptServices::writeSnapshot() {
     for (const auto& c : w.controls()) {
         Json item;
         item["id"] = c.tpl->id;
-        item["kind"] = top.isPicture ? "picture" : kindName(c.tpl->kind);
+        item["kind"] = top.isPicture ? "picture" : kindName(*c.tpl);
         item["text"] = c.tpl->kind == ui::ControlKind::Icon ? std::string(c.tpl->text) : c.text;
         if (c.tpl->kind == ui::ControlKind::Radio)
             item["checked"] = c.checked;
@@ -293,12 +296,13 @@ bool ScriptServices::clock(const std::string& arg, std::string& error) {
 
 bool ScriptServices::state(std::string& error) {
     const GameState* game = game_ != nullptr ? game_->state() : nullptr;
-    if (game == nullptr) {
+    const History* history = game_ != nullptr ? game_->history() : nullptr;
+    if (game == nullptr || history == nullptr) {
         error = "state: no game is running yet";
         return false;
     }
-    writeLine(
-        Json{{"state", stateToJson(*game)}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+    writeLine(Json{{"state", stateToJson(*game, *history)}}.dump(-1, ' ', false,
+                                                                 Json::error_handler_t::replace));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "shell/script/StateJson.h"
 
+#include "persist/HistoryJson.h"
+
 namespace marvola::script {
 
-nlohmann::ordered_json stateToJson(const GameState& s) {
+nlohmann::ordered_json stateToJson(const GameState& s, const History& history) {
     nlohmann::ordered_json j;
     j["marriageDelay"] = s.marriageDelay;
     j["gameDirty"] = s.gameDirty;
@@ -30,6 +32,10 @@ nlohmann::ordered_json stateToJson(const GameState& s) {
     j["nobleStanding"] = s.nobleStanding;
     j["pricesStale"] = s.pricesStale;
     j["prices"] = s.prices ? nlohmann::ordered_json(*s.prices) : nullptr;
+    auto years = nlohmann::ordered_json::array();
+    for (const HistoryRecord& r : history.records())
+        years.push_back(persist::historyRecordToJson(r, false));
+    j["history"] = std::move(years);
     return j;
 }
 

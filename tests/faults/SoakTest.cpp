@@ -1,7 +1,12 @@
 // A long game through the script driver: years of random actions in the
 // trade, war and donation dialogs, each year closed by its year end, and the
 // state checked after every year: nothing is still under way, the title
-// matches the rank and the prices are stale.
+// matches the rank, the prices are stale and the chronicle's last year is the
+// one just closed, with the estate as it stands.
+//
+// Every state answer carries the whole chronicle, so every hundred years the
+// game is saved and loaded again without it: the game goes on as it was, and
+// the chronicle starts anew, which keeps the answers short.
 //
 // MARVOLA_SOAK_YEARS sets the number of years (10000 unless set; the
 // sanitizer pass uses fewer), MARVOLA_SOAK_SEED the seed of the random player.
@@ -15,11 +20,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <random>
 #include <streambuf>
 #include <string>
+#include <unistd.h>
 
 namespace marvola::faults {
 namespace {
@@ -48,7 +55,8 @@ class TickingClock final : public Clock {
 // each window with the next command.
 class RandomPlayer {
   public:
-    RandomPlayer(long years, unsigned seed) : years_(years), random_(seed) {}
+    RandomPlayer(long years, unsigned seed, std::filesystem::path file)
+        : years_(years), random_(seed), file_(std::move(file)) {}
 
     void observe(const std::string& line) {
         json j = json::parse(line);
@@ -85,6 +93,8 @@ class RandomPlayer {
             return textOf(100).empty() ? "type 100 Soak" : "click 1";
         if (w == main_window::kName)
             return inMainWindow();
+        if (w == "SAVEFILE" || w == "OPENFILE")
+            return textOf(100) == file_.string() ? "click 1" : "type 100 " + file_.string();
         if (w == "MESSAGEBOX")
             return "click 2";
         if (w == "ERRORBOX")
@@ -118,6 +128,21 @@ class RandomPlayer {
             ++yearsPlayed_;
             commandsThisYear_ = 0;
             return "state";
+        }
+        if (restart_ == Restart::Save) {
+            restart_ = Restart::Load;
+            std::filesystem::path chronicle = file_;
+            std::filesystem::remove(chronicle.replace_extension(".chronik"));
+            return click(main_menu::kLoad);
+        }
+        if (restart_ == Restart::Load) {
+            restart_ = Restart::None;
+            historyFrom_ = yearsPlayed_;
+        }
+        if (yearsPlayed_ % kYearsPerChronicle == 0 && historyFrom_ != yearsPlayed_ &&
+            yearsPlayed_ < years_) {
+            restart_ = Restart::Save;
+            return click(main_menu::kSave);
         }
         if (yearsPlayed_ >= years_)
             return {};
@@ -185,6 +210,17 @@ class RandomPlayer {
             EXPECT_EQ(n, 0) << "tradeShips " << when;
         EXPECT_EQ(s["rankTitle"], titleForRank(s["rankIndex"].get<int>())) << when;
         EXPECT_EQ(s["pricesStale"], true) << when;
+        const json& history = s["history"];
+        ASSERT_EQ(history.size(), static_cast<std::size_t>(yearsPlayed_ - historyFrom_)) << when;
+        const json& last = history.back();
+        for (const char* field : {"rankTitle", "money", "land", "slaves", "ships", "soldiers",
+                                  "riders", "popularity", "nobleStanding"})
+            EXPECT_EQ(last[field], s[field]) << "history " << field << " " << when;
+        // The year the last year end closed is the one before the state's; the
+        // count runs 1 v.Chr., 0 v.Chr., 1 n.Chr.
+        const int closed = last["year"].get<int>() * (last["afterChrist"] ? 1 : -1);
+        const int now = s["year"].get<int>() * (s["afterChrist"] ? 1 : -1);
+        EXPECT_EQ(now - closed, 1) << when;
     }
 
     std::string textOf(int id) const {
@@ -210,6 +246,11 @@ class RandomPlayer {
     long actions_ = 0;
     long commandsThisYear_ = 0;
     static constexpr long kMaxCommandsPerYear = 2000;
+    static constexpr long kYearsPerChronicle = 100;
+    enum class Restart { None, Save, Load };
+    std::filesystem::path file_;
+    Restart restart_ = Restart::None;
+    long historyFrom_ = 0; // the year count the chronicle starts at
 };
 
 // The driver's standard input: asks the player for a line whenever it runs dry.
@@ -256,7 +297,9 @@ class LineSink final : public std::streambuf {
 TEST(Soak, YearsOfRandomPlayKeepTheYearEndInvariants) {
     const long years = fromEnvironment("MARVOLA_SOAK_YEARS", 10000);
     const auto seed = static_cast<unsigned>(fromEnvironment("MARVOLA_SOAK_SEED", 1));
-    RandomPlayer player(years, seed);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("marvola-soak-" + std::to_string(::getpid()) + ".sav");
+    RandomPlayer player(years, seed, file);
     CommandSource source(player);
     LineSink sink(player);
     std::istream in(&source);
@@ -268,6 +311,8 @@ TEST(Soak, YearsOfRandomPlayKeepTheYearEndInvariants) {
     EXPECT_EQ(player.yearsPlayed(), years) << "seed " << seed;
     EXPECT_EQ(player.statesChecked(), years) << "seed " << seed;
     EXPECT_GT(player.actions(), years) << "the player hardly acted";
+    std::filesystem::remove(file);
+    std::filesystem::remove(std::filesystem::path(file).replace_extension(".chronik"));
 }
 
 } // namespace

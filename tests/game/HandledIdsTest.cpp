@@ -13,6 +13,7 @@
 #include "resources/MainWindowIds.h"
 #include "resources/Templates.h"
 #include "resources/YearEndIds.h"
+#include "shell/game/HistoryWindow.h"
 #include "shell/game/MainWindow.h"
 #include "shell/game/YearEndReports.h"
 
@@ -47,6 +48,9 @@ std::vector<SeenDialog> everyDialog() {
     add(RidersDialog());
     add(WarDialog());
     add(DonationsDialog());
+    const History history;
+    ui::NullServices none;
+    add(HistoryWindow(none, history));
 
     OpenedDialogs services;
     services.replies.textInput = ui::kOk;

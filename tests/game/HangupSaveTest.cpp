@@ -1,4 +1,5 @@
 #include "persist/Autosave.h"
+#include "persist/HistoryFile.h"
 #include "persist/SavedGame.h"
 #include "shell/game/Game.h"
 #include "sim/GameState.h"
@@ -39,7 +40,10 @@ class HangupSave : public ::testing::Test {
         kept.resetForNewGame("Gaius");
         kept.year = 199;
         kept.money = 777;
-        ASSERT_EQ(persist::saveHangup(kept), persist::SaveResult::Saved);
+        GameState after = kept;
+        after.money = 700;
+        keptHistory_.append(recordOfYearEnd(200, false, after, {{"BILANZ1", {{801, "Ruhe"}}}}));
+        ASSERT_EQ(persist::saveHangup(kept, keptHistory_), persist::SaveResult::Saved);
     }
     void TearDown() override {
         if (saved_)
@@ -56,10 +60,13 @@ class HangupSave : public ::testing::Test {
         Random random(clock);
         Game game(services_, random, hangup);
         game.run();
+        history_ = *game.history();
         return *game.state();
     }
 
     ui::NullServices services_;
+    History keptHistory_;
+    History history_; // the chronicle of the game run() played
     fs::path root_;
     std::optional<std::string> saved_;
 };
@@ -72,14 +79,17 @@ TEST_F(HangupSave, OkGoesOnWithTheKeptGameUnsaved) {
     EXPECT_EQ(s.playerName, "Gaius");
     EXPECT_EQ(s.money, 777);
     EXPECT_TRUE(s.gameDirty);
-    // Offered once, and kept among the autosaves.
+    EXPECT_EQ(history_, keptHistory_);
+    // Offered once, and kept among the autosaves with its chronicle.
     EXPECT_FALSE(fs::exists(persist::hangupSavePath()));
     EXPECT_TRUE(fs::exists(persist::autosaveFolder() / "Gaius 199 v.Chr.sav"));
+    EXPECT_TRUE(fs::exists(persist::autosaveFolder() / "Gaius 199 v.Chr.chronik"));
 }
 
 TEST_F(HangupSave, AbbrechenPutsItAmongTheAutosaves) {
     const GameState s = run(Game::HangupSave::On, ui::kCancel);
     EXPECT_EQ(s.money, GameState{}.money);
+    EXPECT_TRUE(history_.empty());
     EXPECT_FALSE(s.gameDirty);
     EXPECT_FALSE(fs::exists(persist::hangupSavePath()));
     EXPECT_TRUE(fs::exists(persist::autosaveFolder() / "Gaius 199 v.Chr.sav"));
@@ -100,6 +110,30 @@ TEST_F(HangupSave, OnlyAnUnsavedGameIsWritten) {
     game.run();
     EXPECT_TRUE(game.saveForHangup());
     EXPECT_FALSE(fs::exists(persist::hangupSavePath())) << "a fresh game is not worth keeping";
+}
+
+// What the hang-up keeps is the game with its chronicle, as a save keeps it.
+TEST_F(HangupSave, TheChronicleIsKeptWithTheGame) {
+    GameState named;
+    named.resetForNewGame("Marcus");
+    named.year = 201;
+    History history;
+    history.append(recordOfYearEnd(202, false, named, {{"BILANZ5", {{1300, "201 v.Chr "}}}}));
+    const fs::path file = root_ / "rom.sav";
+    ASSERT_EQ(persist::saveGameAndHistory(named, history, file), persist::SaveResult::Saved);
+    FixedClock clock;
+    Random random(clock);
+    Game game(services_, random, Game::HangupSave::Off);
+    game.openAtStart(file.string());
+    game.run();
+    ASSERT_EQ(*game.history(), history);
+    ASSERT_TRUE(game.saveForHangup());
+    GameState kept;
+    ASSERT_EQ(persist::loadGame(kept, persist::hangupSavePath()), persist::LoadResult::Loaded);
+    History keptHistory;
+    EXPECT_EQ(persist::loadHistory(keptHistory, persist::hangupSavePath(), kept),
+              persist::HistoryRead::Loaded);
+    EXPECT_EQ(keptHistory, history);
 }
 
 // A saved game named on the command line comes before the kept one, which

@@ -1,4 +1,5 @@
 #include "persist/Autosave.h"
+#include "persist/HistoryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST_F(Autosave, WritesAReadableGameAndLeavesItUnsaved) {
     GameState s = game("Gaius", 199);
     s.money = 12345;
     s.gameDirty = true;
-    ASSERT_EQ(autosave(s), SaveResult::Saved);
+    ASSERT_EQ(autosave(s, History{}), SaveResult::Saved);
     EXPECT_TRUE(s.gameDirty);
     GameState back;
     ASSERT_EQ(loadGame(back, autosaveFolder() / "Gaius 199 v.Chr.sav"), LoadResult::Loaded);
@@ -81,32 +82,52 @@ TEST_F(Autosave, WritesAReadableGameAndLeavesItUnsaved) {
               fs::perms::owner_all);
 }
 
-TEST_F(Autosave, KeepsTheTenNewest) {
+// A save and its chronicle are one autosave: they are counted once and go
+// together; a chronicle whose save is gone goes once it is older than all kept.
+TEST_F(Autosave, KeepsTheTenNewestEachWithItsChronicle) {
     const auto now = fs::file_time_type::clock::now();
+    const auto age = [&](const std::string& file, int minutes) {
+        fs::last_write_time(autosaveFolder() / file, now - std::chrono::minutes(minutes));
+    };
     for (int16_t year = 202; year > 190; --year) {
-        ASSERT_EQ(autosave(game("Gaius", year)), SaveResult::Saved);
+        ASSERT_EQ(autosave(game("Gaius", year), History{}), SaveResult::Saved);
         // Later years are newer, whatever the clock's resolution.
-        fs::last_write_time(autosaveFolder() / autosaveName(game("Gaius", year)),
-                            now - std::chrono::minutes(year));
+        const std::string stem = "Gaius " + std::to_string(year) + " v.Chr";
+        age(stem + ".sav", year);
+        age(stem + ".chronik", year);
     }
-    ASSERT_EQ(autosave(game("Gaius", 190)), SaveResult::Saved);
-    const auto names = saves();
-    EXPECT_EQ(names.size(), kAutosavesKept);
-    EXPECT_EQ(names.count("Gaius 202 v.Chr.sav"), 0U);
-    EXPECT_EQ(names.count("Gaius 190 v.Chr.sav"), 1U);
+    // Left by a program that ended between its two files: one older than every
+    // save kept, one newer.
+    std::ofstream(autosaveFolder() / "Marcus 150 v.Chr.chronik") << "{}\n";
+    age("Marcus 150 v.Chr.chronik", 300);
+    std::ofstream(autosaveFolder() / "Marcus 149 v.Chr.chronik") << "{}\n";
+    age("Marcus 149 v.Chr.chronik", 1);
+    ASSERT_EQ(autosave(game("Gaius", 190), History{}), SaveResult::Saved);
+    std::set<std::string> expected{"Marcus 149 v.Chr.chronik"};
+    for (int year = 199; year >= 190; --year)
+        for (const char* extension : {".sav", ".chronik"})
+            expected.insert("Gaius " + std::to_string(year) + " v.Chr" + extension);
+    EXPECT_EQ(saves(), expected);
 }
 
 TEST_F(Autosave, AFolderThatCannotBeMadeIsAFailure) {
     std::ofstream(root_ / "marvola") << "a file where the folder belongs";
-    EXPECT_EQ(autosave(game("Gaius", 199)), SaveResult::Failed);
+    EXPECT_EQ(autosave(game("Gaius", 199), History{}), SaveResult::Failed);
 }
 
-TEST_F(Autosave, AMovedFileTakesTheNameOfItsGame) {
+TEST_F(Autosave, AMovedFileTakesTheNameOfItsGameAndItsChronicleAlong) {
     const fs::path hangup = hangupSavePath();
     fs::create_directories(hangup.parent_path());
-    ASSERT_EQ(saveGame(game("Gaius", 199), hangup), SaveResult::Saved);
+    ASSERT_EQ(saveHangup(game("Gaius", 199), History{}), SaveResult::Saved);
+    EXPECT_TRUE(fs::exists(hangup.parent_path() / "hangup.chronik"));
     ASSERT_TRUE(moveToAutosaves(hangup));
     EXPECT_FALSE(fs::exists(hangup));
+    EXPECT_FALSE(fs::exists(hangup.parent_path() / "hangup.chronik"));
+    EXPECT_EQ(saves(), (std::set<std::string>{"Gaius 199 v.Chr.sav", "Gaius 199 v.Chr.chronik"}));
+
+    // A save without a chronicle does not take one of its new name's past.
+    ASSERT_EQ(saveGame(game("Gaius", 199), hangup), SaveResult::Saved);
+    ASSERT_TRUE(moveToAutosaves(hangup));
     EXPECT_EQ(saves(), std::set<std::string>{"Gaius 199 v.Chr.sav"});
 }
 

@@ -74,14 +74,15 @@ TEST(Templates, EveryTemplateIsDrawable) {
 // has its name among them.
 TEST(Templates, EveryTemplateNameConstantNamesATemplate) {
     const std::string_view names[] = {
-        ids::main_window::kName, ids::intro::kName,      ids::about::kName,
-        ids::game_info::kName,   ids::event::kName,      ids::harvest::kName,
-        ids::campaign::kName,    ids::promotion::kName,  ids::rank_info::kName,
-        ids::marriage::kName,    ids::chronicle::kName,  ids::trade_menu::kName,
-        ids::ships_menu::kName,  ids::goods_sale::kName, ids::slaves_deal::kName,
-        ids::land_deal::kName,   ids::ships_deal::kName, ids::trade_ships::kName,
-        ids::privateers::kName,  ids::war_menu::kName,   ids::soldiers_deal::kName,
-        ids::riders_deal::kName, ids::war::kName,        ids::donations::kName,
+        ids::main_window::kName,    ids::intro::kName,      ids::about::kName,
+        ids::game_info::kName,      ids::event::kName,      ids::harvest::kName,
+        ids::campaign::kName,       ids::promotion::kName,  ids::rank_info::kName,
+        ids::marriage::kName,       ids::chronicle::kName,  ids::trade_menu::kName,
+        ids::ships_menu::kName,     ids::goods_sale::kName, ids::slaves_deal::kName,
+        ids::land_deal::kName,      ids::ships_deal::kName, ids::trade_ships::kName,
+        ids::privateers::kName,     ids::war_menu::kName,   ids::soldiers_deal::kName,
+        ids::riders_deal::kName,    ids::war::kName,        ids::donations::kName,
+        ids::history_window::kName,
     };
     std::set<std::string_view> named;
     for (const auto name : names) {

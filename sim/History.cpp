@@ -1,0 +1,67 @@
+#include "sim/History.h"
+
+namespace marvola {
+
+HistoryRecord recordOfYearEnd(int16_t closedYear, bool closedAfterChrist, const GameState& after,
+                              std::vector<ShownReport> reports) {
+    HistoryRecord r;
+    r.year = closedYear;
+    r.afterChrist = closedAfterChrist;
+    r.rankTitle = after.rankTitle;
+    r.money = after.money;
+    r.land = after.land;
+    r.slaves = after.slaves;
+    r.ships = after.ships;
+    r.soldiers = after.soldiers;
+    r.riders = after.riders;
+    r.goods = after.goods;
+    r.tradeShips = after.tradeShips;
+    r.privateerShips = after.privateerShips;
+    r.soldiersAtWar = after.soldiersAtWar;
+    r.ridersAtWar = after.ridersAtWar;
+    r.popularity = after.popularity;
+    r.nobleStanding = after.nobleStanding;
+    r.reports = std::move(reports);
+    return r;
+}
+
+std::pair<int16_t, bool> yearAfter(int16_t year, bool afterChrist) {
+    // The years run down to 0 v.Chr., which comes before 1 n.Chr.; a count
+    // at the end of the 16 bits wraps, as the saved game's year does, and
+    // whatever reaches -1 (a loaded year can be anything) starts the new era.
+    const auto next = static_cast<int16_t>(afterChrist ? year + 1 : year - 1);
+    if (next == -1)
+        return {1, true};
+    return {next, afterChrist};
+}
+
+bool History::leadsTo(int16_t year, bool afterChrist) const {
+    if (records_.empty())
+        return false;
+    const HistoryRecord& last = records_.back();
+    return yearAfter(last.year, last.afterChrist) == std::pair{year, afterChrist};
+}
+
+double figureOf(const HistoryRecord& r, Figure figure) {
+    switch (figure) {
+    case Figure::Money:
+        return r.money;
+    case Figure::Land:
+        return r.land;
+    case Figure::Slaves:
+        return r.slaves;
+    case Figure::Ships:
+        return r.ships;
+    case Figure::Soldiers:
+        return r.soldiers;
+    case Figure::Riders:
+        return r.riders;
+    case Figure::Popularity:
+        return r.popularity;
+    case Figure::Standing:
+        return r.nobleStanding;
+    }
+    return 0.0;
+}
+
+} // namespace marvola
