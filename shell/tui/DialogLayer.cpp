@@ -3,6 +3,7 @@
 #include "ui/KeyboardRule.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace marvola::tui {
 
@@ -255,6 +256,7 @@ int DialogLayer::controlAt(int row, int col) const {
 }
 
 void DialogLayer::onClick(const Input& in) {
+    pressed_ = -1;
     const int row = in.row - top_;
     const int col = in.col - left_;
     if (row < 0 || col < 0 || row >= geometry_.rows || col >= geometry_.cols)
@@ -283,7 +285,16 @@ void DialogLayer::onClick(const Input& in) {
         line.moveTo(line.scrollFor(editWidth(*control(index).tpl)) + col - r.col);
         return;
     }
-    press(index);
+    if (in.text == "up")
+        press(index);
+    else
+        pressed_ = index;
+}
+
+void DialogLayer::onRelease(const Input& in) {
+    const int pressed = std::exchange(pressed_, -1);
+    if (pressed >= 0 && controlAt(in.row - top_, in.col - left_) == pressed)
+        press(pressed);
 }
 
 void DialogLayer::runMenuCommand(int id) {
@@ -339,6 +350,9 @@ void DialogLayer::dispatch(const Input& in) {
         return;
     case Key::Click:
         onClick(in);
+        return;
+    case Key::Release:
+        onRelease(in);
         return;
     case Key::Paste:
         // Into a field only, as if typed; elsewhere a blank would press a button.

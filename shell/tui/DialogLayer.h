@@ -72,6 +72,7 @@ class DialogLayer {
     void arrow(const Input& in);
     bool editKey(const Input& in);
     void onClick(const Input& in);
+    void onRelease(const Input& in);
     void runMenuCommand(int id);
     int controlAt(int row, int col) const;
 
@@ -81,6 +82,9 @@ class DialogLayer {
     std::map<std::size_t, EditLine> edits_;
     std::map<std::size_t, Widget*> widgets_;
     int focus_ = -1;
+    // The button or radio the mouse went down on; it acts when the mouse comes
+    // up over it again, as on the desktop, so that dragging away takes it back.
+    int pressed_ = -1;
     WINDOW* win_ = nullptr;
     PANEL* panel_ = nullptr;
     int top_ = 0;

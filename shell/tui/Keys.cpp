@@ -112,9 +112,13 @@ Input fromKeyCode(wint_t code) {
         MEVENT ev{};
         if (getmouse(&ev) != OK)
             return {};
-        if ((ev.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0)
-            return {};
         Input in{Key::Click};
+        if ((ev.bstate & BUTTON1_RELEASED) != 0)
+            in.key = Key::Release;
+        else if ((ev.bstate & BUTTON1_CLICKED) != 0)
+            in.text = "up";
+        else if ((ev.bstate & BUTTON1_PRESSED) == 0)
+            return {};
         in.row = ev.y;
         in.col = ev.x;
         return in;

@@ -24,8 +24,10 @@ enum class Key {
     PageUp,
     PageDown,
     F10,
-    Paste, // text holds what was pasted, control characters dropped
-    Click, // left button pressed at (row, col) of the screen
+    Paste,   // text holds what was pasted, control characters dropped
+    Click,   // left button pressed at (row, col) of the screen; text "up" when
+             // the terminal told press and release as one
+    Release, // left button let go at (row, col)
     Resize,
 };
 

@@ -153,6 +153,29 @@ TEST_P(EndToEnd, AYearByMouse) {
     expectScreen({"Römer Marcus", "201 v.Chr ", "Vermögen :"});
 }
 
+// A button acts when the mouse comes up over it, not when it goes down:
+// dragging away takes the press back.
+TEST_P(EndToEnd, AButtonActsOnReleaseOverItself) {
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    const std::string main = expectScreen({"Römer Marcus", "[ Handel ]"});
+    const Found handel = findOnScreen(main, "[ Handel ]");
+    session_->press(handel.row, handel.col + 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(session_->screen().find("[ Warenverkauf ]"), std::string::npos);
+    session_->release(handel.row, handel.col + 4); // still on the button
+    const std::string trade = expectScreen({"[ Warenverkauf ]", "[ Zurück ]"});
+
+    const Found back = findOnScreen(trade, "[ Zurück ]");
+    session_->press(back.row, back.col + 2);
+    session_->release(back.row + 3, back.col + 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    expectBack(trade);
+    clickOn(trade, "[ Zurück ]");
+    expectBack(main);
+}
+
 // The last row of a captured screen.
 std::string lastRow(const std::string& screen) {
     std::string s = screen;

@@ -164,15 +164,28 @@ void TmuxSession::type(std::string_view text) const {
     tmux("send-keys -l " + quoted(text));
 }
 
-void TmuxSession::click(int row, int col) const {
+void TmuxSession::mouse(int row, int col, bool down) const {
     // xterm's description asks for SGR reports, tmux's for the classic ones.
     if (term_.rfind("xterm", 0) == 0) {
         const std::string at = fmt::format("{};{}", col + 1, row + 1);
-        tmux(fmt::format("send-keys -l {}", quoted("\x1b[<0;" + at + "M\x1b[<0;" + at + "m")));
+        tmux(fmt::format("send-keys -l {}", quoted("\x1b[<0;" + at + (down ? "M" : "m"))));
         return;
     }
-    tmux(fmt::format("send-keys -H 1b 5b 4d 20 {:x} {:x} 1b 5b 4d 23 {:x} {:x}", 33 + col, 33 + row,
-                     33 + col, 33 + row));
+    tmux(fmt::format("send-keys -H 1b 5b 4d {:x} {:x} {:x}", down ? 0x20 : 0x23, 33 + col,
+                     33 + row));
+}
+
+void TmuxSession::click(int row, int col) const {
+    mouse(row, col, true);
+    mouse(row, col, false);
+}
+
+void TmuxSession::press(int row, int col) const {
+    mouse(row, col, true);
+}
+
+void TmuxSession::release(int row, int col) const {
+    mouse(row, col, false);
 }
 
 Found findOnScreen(const std::string& screen, std::string_view text) {

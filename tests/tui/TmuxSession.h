@@ -41,9 +41,13 @@ class TmuxSession {
     void paste(const std::string& text) const;
     // A left click at a screen cell, encoded as the terminal description asks.
     void click(int row, int col) const;
+    // The halves of a click, to move between them.
+    void press(int row, int col) const;
+    void release(int row, int col) const;
     void resize(int cols, int rows) const;
 
   private:
+    void mouse(int row, int col, bool down) const;
     std::string tmux(const std::string& args) const;
     std::string socket_;
     std::string term_;
