@@ -18,11 +18,14 @@ class EndSignals {
 
     // readInput waits in poll, which ncurses' own resize handler cannot wake:
     // while the screen is up (after newterm, until endwin) that handler is
-    // chained to one that can.
+    // chained to one that can, and SIGCONT too, which readInput answers as a
+    // resize.
     void wakeOnResize();
     void stopWakingOnResize();
 };
 
+// Whether the program was continued (after Ctrl-Z) since the last call.
+bool takeContinued();
 // The ending signal that came, 0 for none.
 int pendingEndSignal();
 // Readable once a signal came; -1 outside an EndSignals.

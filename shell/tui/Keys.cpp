@@ -262,6 +262,14 @@ Input readInput(int timeoutMs) {
     for (;;) {
         if (pendingEndSignal() != 0)
             throw TerminalEnded{};
+        if (takeContinued()) {
+            // The size now, and every cell drawn anew over what the shell left.
+            winsize ws{};
+            if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+                resize_term(ws.ws_row, ws.ws_col);
+            clearok(curscr, TRUE);
+            return {Key::Resize};
+        }
         // ncurses may hold bytes it has read already (the rest of a sequence
         // it did not know), which poll cannot see, and a character may come
         // in pieces: ncurses gets a moment of its own before the wait.

@@ -278,6 +278,29 @@ INSTANTIATE_TEST_SUITE_P(Terminals, EditingKeys,
                              return name;
                          });
 
+// Ctrl-Z, a resize while the game is stopped (its SIGWINCH goes to the shell)
+// and fg: the window is placed for the new size at once, not at the next key.
+TEST_F(GameInTmux, AResizeWhileSuspendedIsSeenOnContinuing) {
+    session_ = std::make_unique<TmuxSession>("xterm-256color", "bash --norc --noprofile -i");
+    ASSERT_TRUE(session_->started());
+    session_->type(gameCommand());
+    session_->keys({"Enter"});
+    session_->waitFor(kUpperHalf);
+    session_->keys({"Escape"});
+    expectMainWindow();
+    session_->keys({"C-z"});
+    expectScreen({"Stopped"});
+    session_->resize(100, 30);
+    session_->type("fg");
+    session_->keys({"Enter"});
+    // 15 rows and 62 columns centred on 29 rows (the hint line below) and 100.
+    const std::string s = session_->waitUntil([](const std::string& screen) {
+        return findOnScreen(screen, "--== Marvola ==--").row == 7;
+    });
+    EXPECT_EQ(findOnScreen(s, "╔").row, 7) << s;
+    EXPECT_EQ(findOnScreen(s, "╔").col, 19) << s;
+}
+
 // A terminal without colours shows the title picture inverted, in half
 // blocks and reverse video; Enter closes it.
 TEST_F(GameInTmux, AMonochromeTitlePictureIsInverted) {
