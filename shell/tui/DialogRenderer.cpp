@@ -6,6 +6,7 @@
 #include "ui/Utf8.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace marvola::tui {
 
@@ -121,6 +122,10 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
         state.menu->drawBar(win, g.cols);
 
     Cell cursor;
+    // Where each text line drawn so far ends with a letter, so that a text
+    // starting in the very next cell keeps a blank between them, as the
+    // proportional letters of the desktop do.
+    std::vector<Cell> wordEnds;
     const auto& controls = dialog.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto& c = controls[i];
@@ -128,8 +133,20 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
         const bool focused = static_cast<int>(i) == state.focus;
         switch (c.tpl->kind) {
         case ControlKind::Text:
-            for (const auto& line : layoutText(*c.tpl, c.text))
-                put(win, r.row + line.row, r.col + line.col, line.text, controlAttr(c, false));
+            for (const auto& line : layoutText(*c.tpl, c.text)) {
+                const int row = r.row + line.row;
+                int col = r.col + line.col;
+                const int n = length(line.text);
+                const bool touches =
+                    !line.text.empty() && line.text.front() != ' ' && n < r.cols &&
+                    std::any_of(wordEnds.begin(), wordEnds.end(),
+                                [&](const Cell& e) { return e.row == row && e.col == col; });
+                if (touches)
+                    ++col;
+                put(win, row, col, line.text, controlAttr(c, false));
+                if (!line.text.empty() && line.text.back() != ' ')
+                    wordEnds.push_back({row, col + n});
+            }
             break;
         case ControlKind::Group:
             frame(win, r, controlAttr(c, false));

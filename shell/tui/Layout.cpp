@@ -19,6 +19,15 @@ DialogGeometry dialogGeometry(const ui::DialogTemplate& t) {
         cols = std::max(cols, r.col + width);
         rows = std::max(rows, r.row + r.rows);
     }
+    // A text that may run to the client area's right edge gets a blank column
+    // before the frame, so that its last letter does not touch the border.
+    for (const auto& c : t.controls) {
+        const ui::CellRect r = ui::toCells(c.rect);
+        if (c.kind == ControlKind::Text && r.col + r.cols >= cols) {
+            ++cols;
+            break;
+        }
+    }
     DialogGeometry g;
     g.clientTop = t.menu != nullptr ? 2 : 1;
     g.clientLeft = 1;

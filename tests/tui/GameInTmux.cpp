@@ -106,6 +106,10 @@ std::vector<std::string> GameInTmux::playReports(bool mouse, std::string s) {
                 seen.emplace_back(caption);
                 break;
             }
+        // Texts that meet in the template keep a blank between them, and the
+        // frame stays clear of the last letter.
+        EXPECT_EQ(s.find("Jahr2"), std::string::npos) << s;
+        EXPECT_EQ(s.find(".║"), std::string::npos) << s;
         const bool info = s.find("[ Zurück ]") != std::string::npos;
         if (mouse)
             clickOn(s, info ? "[ Zurück ]" : "[ Weiter ]");

@@ -19,13 +19,14 @@ int length(std::string_view s) {
     return static_cast<int>(ui::utf8Length(s));
 }
 
+// BILANZ1's texts run to the right edge: a blank column keeps them off the frame.
 TEST(DialogGeometry, FrameMenuAndClientArea) {
     struct Case {
         std::string_view name;
         int rows, cols, clientTop;
     };
     for (const Case& c : {Case{"MARVOLA", 15, 62, 2}, Case{"BILANZ5", 24, 80, 1},
-                          Case{"ANFANG", 18, 66, 1}, Case{"BILANZ1", 14, 70, 1}}) {
+                          Case{"ANFANG", 18, 66, 1}, Case{"BILANZ1", 14, 71, 1}}) {
         SCOPED_TRACE(std::string(c.name));
         const auto* t = resources::findTemplate(c.name);
         ASSERT_NE(t, nullptr);
