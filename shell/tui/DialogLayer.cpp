@@ -3,6 +3,7 @@
 #include "ui/KeyboardRule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace marvola::tui {
@@ -95,11 +96,11 @@ void DialogLayer::setHidden(bool hidden) {
         show_panel(panel_);
 }
 
-Cell DialogLayer::draw() {
+Cell DialogLayer::draw(bool onTop) {
     if (win_ == nullptr || hidden_)
         return {};
     DrawState state;
-    state.focus = menu_ && menu_->isOpen() ? -1 : focus_;
+    state.focus = !onTop || (menu_ && menu_->isOpen()) ? -1 : focus_;
     state.edits = &edits_;
     state.widgets = &widgets_;
     state.menu = menu_.get();
@@ -108,9 +109,43 @@ Cell DialogLayer::draw() {
         menu_->drawPopup(top_, left_, geometry_.cols);
         return {};
     }
-    if (cursor.row < 0)
+    if (cursor.row < 0 || !onTop)
         return {};
     return {top_ + cursor.row, left_ + cursor.col};
+}
+
+std::string DialogLayer::hint() const {
+    if (menu_ && menu_->isOpen())
+        return " ←→ anderes Menü   ↑↓ Eintrag   Enter auswählen   Esc zurück";
+    std::string text;
+    const auto add = [&text](std::string_view part) {
+        text += "   ";
+        text += part;
+    };
+    if (menu_) {
+        // Alt with a title's letter is the way in where F10 is unknown (vt100).
+        std::string keys = "F10";
+        for (const auto& popup : window_.menu()->popups)
+            if (Mnemonic m = parseMnemonic(popup.text); !m.key.empty()) {
+                if (m.key.size() == 1)
+                    m.key[0] =
+                        static_cast<char>(std::toupper(static_cast<unsigned char>(m.key[0])));
+                keys += "/Alt+" + m.key;
+            }
+        add(keys + " Menü");
+    }
+    if (tabStops().size() > 1)
+        add("Tab nächstes Feld");
+    const auto& controls = window_.controls();
+    if (std::any_of(controls.begin(), controls.end(), [](const ui::ControlState& c) {
+            return c.enabled && ui::isClickable(c.tpl->kind);
+        }))
+        add("Enter auswählen");
+    if (kb::escapeCloses(window_))
+        add("Esc schließen");
+    if (menu_)
+        add("Strg+C beenden");
+    return text.substr(2);
 }
 
 void DialogLayer::refreshEdits() {

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace marvola::tui {
@@ -47,8 +48,11 @@ class DialogLayer {
     bool hidden() const { return hidden_; }
 
     // Draws the dialog (and its open menu) and returns where the text cursor
-    // belongs on the screen, {-1, -1} for none.
-    Cell draw();
+    // belongs on the screen, {-1, -1} for none. Only the window on top shows
+    // its focus, as only it takes keys.
+    Cell draw(bool onTop = true);
+    // The keys this window answers to now, for the hint line.
+    std::string hint() const;
     // One thing the player did; afterwards the edit fields and the focus show
     // what the handlers left.
     void handle(const Input& in);

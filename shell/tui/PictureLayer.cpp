@@ -91,12 +91,20 @@ void PictureLayer::draw() {
 
 void PictureLayer::drawFrame() {
     wattrset(win_, static_cast<int>(attrFor(Role::Dialog)));
-    if (!titleBar_) {
+    if (!titleBar_)
         box_set(win_, nullptr, nullptr);
+    else
+        wborder_set(win_, WACS_D_VLINE, WACS_D_VLINE, WACS_D_HLINE, WACS_D_HLINE, WACS_D_ULCORNER,
+                    WACS_D_URCORNER, WACS_D_LLCORNER, WACS_D_LRCORNER);
+    // The picture may take the hint line's row, so how to go on is told in
+    // its bottom border, where there is room.
+    const std::string hint = " Enter: weiter ";
+    const int width = static_cast<int>(ui::utf8Length(hint));
+    if (cells_.cols >= width + 2)
+        mvwaddnstr(win_, cells_.rows + 1, (cells_.cols + 2 - width) / 2, hint.c_str(),
+                   static_cast<int>(hint.size()));
+    if (!titleBar_)
         return;
-    }
-    wborder_set(win_, WACS_D_VLINE, WACS_D_VLINE, WACS_D_HLINE, WACS_D_HLINE, WACS_D_ULCORNER,
-                WACS_D_URCORNER, WACS_D_LLCORNER, WACS_D_LRCORNER);
     const int room = cells_.cols - 2;
     if (room <= 0)
         return;

@@ -15,10 +15,7 @@ namespace marvola::tui {
 
 namespace {
 
-// The keys the window on top answers to.
-constexpr std::string_view kMenuHint =
-    " F10 Menü   Tab nächstes Feld   Enter auswählen   Strg+C beenden";
-constexpr std::string_view kDialogHint = " Tab nächstes Feld   Enter auswählen   Esc schließen";
+constexpr std::string_view kPictureHint = " Enter, Leertaste, Esc oder ein Klick: weiter";
 
 // A notice stays this long; a key takes it away once it has been up for a
 // moment, not before, so that a key typed ahead does not hide it unseen.
@@ -122,15 +119,17 @@ void TuiServices::drawAll() {
         return;
     }
     // A picture may fill the whole screen, the hint's line included.
-    std::string_view hint = kDialogHint;
-    if (picture_ != nullptr)
-        hint = {};
-    else if (!stack_.empty() && stack_.back()->window().menu() != nullptr)
-        hint = kMenuHint;
+    std::string hint;
+    if (picture_ != nullptr) {
+        if (!picture_->contains(LINES - 1, COLS / 2))
+            hint = kPictureHint;
+    } else if (!stack_.empty()) {
+        hint = stack_.back()->hint();
+    }
     drawDesktop(hint, notice_.empty() ? std::string() : " " + notice_ + " ");
     Cell cursor;
     for (auto* layer : stack_)
-        cursor = layer->draw();
+        cursor = layer->draw(layer == stack_.back() && picture_ == nullptr);
     if (picture_ != nullptr) {
         picture_->draw();
         cursor = {};

@@ -184,6 +184,27 @@ std::string lastRow(const std::string& screen) {
     return s.substr(s.rfind('\n') + 1);
 }
 
+// The hint line lists the keys of the window on top and no others; the
+// picture tells how to go on in its border.
+TEST_P(EndToEnd, TheHintLineNamesTheKeysOfTheWindowOnTop) {
+    EXPECT_NE(session_->screen().find("Enter: weiter"), std::string::npos) << session_->screen();
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    const std::string main = expectScreen({"Römer Marcus", "Alt+S"});
+    EXPECT_NE(lastRow(main).find("Alt+I"), std::string::npos) << main;
+    EXPECT_EQ(lastRow(main).find("Esc"), std::string::npos) << main;
+    session_->keys({"F10"});
+    const std::string menu = expectScreen({"Speichern", "Esc zurück"});
+    EXPECT_EQ(lastRow(menu).find("Tab"), std::string::npos) << menu;
+    session_->keys({"Escape"});
+    clickOn(session_->waitUntil(
+                [](const std::string& s) { return s.find("Speichern") == std::string::npos; }),
+            "[ Handel ]");
+    const std::string trade = expectScreen({"[ Warenverkauf ]", "Esc schließen"});
+    EXPECT_EQ(lastRow(trade).find("Strg+C"), std::string::npos) << trade;
+}
+
 // The goods sale, the tallest dialog of every year, on the classic 80 x 24
 // with the hint line free; on a screen too small for it the ways out still work.
 TEST_P(EndToEnd, TheGoodsSaleFitsTheClassicScreen) {
