@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -32,26 +33,8 @@ QMargins expectedFrame(const QWidget& window) {
     return {};
 }
 
-class PlaceOnShow final : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent())
-            placeOnFirstShow(*static_cast<QWidget*>(watched));
-        return false;
-    }
-};
-
-} // namespace
-
-void placeWhenShown(QWidget& window) {
-    window.installEventFilter(new PlaceOnShow(&window));
-}
-
-void placeOnFirstShow(QWidget& window) {
-    // Moved once by us or by the player: the window stays where it is.
-    if (window.testAttribute(Qt::WA_Moved))
-        return;
+// Puts the window at the centre, its frame as given.
+void centre(QWidget& window, const QMargins& frame) {
     const QWidget* parent =
         window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
     QScreen* screen =
@@ -63,7 +46,6 @@ void placeOnFirstShow(QWidget& window) {
     const QRect available = screen->availableGeometry();
     const QRect around =
         parent != nullptr && parent->isVisible() ? parent->frameGeometry() : available;
-    const QMargins frame = expectedFrame(window);
     const QSize size = window.size().grownBy(frame);
     int x = around.x() + (around.width() - size.width()) / 2;
     int y = around.y() + (around.height() - size.height()) / 2;
@@ -74,6 +56,64 @@ void placeOnFirstShow(QWidget& window) {
                    std::max(available.top(), available.bottom() + 1 - size.height()));
     // A top-level window's position is that of its frame.
     window.move(x, y);
+}
+
+// The frame is only known once the window manager has put it around the
+// window; for a short while after the first showing the window is centred
+// again when it turns out other than expected.
+class PlaceOnShow final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent())
+            return false;
+        auto& window = *static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!window.testAttribute(Qt::WA_Moved)) {
+                assumed_ = expectedFrame(window);
+                centre(window, assumed_);
+                settling_ = true;
+                QTimer::singleShot(0, this, [this, &window] { settle(window); });
+                QTimer::singleShot(1000, this, [this] { settling_ = false; });
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+            settle(window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    void settle(QWidget& window) {
+        if (!settling_ || window.windowHandle() == nullptr)
+            return;
+        const QMargins frame = window.windowHandle()->frameMargins();
+        if (frame != assumed_) {
+            assumed_ = frame;
+            centre(window, frame);
+        }
+    }
+
+    QMargins assumed_;
+    bool settling_ = false;
+};
+
+} // namespace
+
+void placeWhenShown(QWidget& window) {
+    window.installEventFilter(new PlaceOnShow(&window));
+}
+
+void placeOnFirstShow(QWidget& window) {
+    // Moved once by us or by the player: the window stays where it is.
+    if (!window.testAttribute(Qt::WA_Moved))
+        centre(window, expectedFrame(window));
 }
 
 } // namespace marvola::qt

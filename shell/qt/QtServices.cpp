@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -199,7 +200,8 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
             model.click(ui::kCancel);
             return ui::kCancel;
         }
-        folder = dialog.directory().absolutePath();
+        // The folder of the file chosen, which a typed path may put elsewhere.
+        folder = QFileInfo(dialog.selectedFiles().front()).absolutePath();
         QSettings().setValue(QLatin1String(kLastFolderKey), folder);
         const std::string chosen = persist::withSavExtension(
             fromQt(QDir::toNativeSeparators(dialog.selectedFiles().front())));

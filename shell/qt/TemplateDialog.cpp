@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -510,7 +511,8 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        focusBeforeClick_ = focusedControl();
+        if (focusBeforeClick_ == keyboard::kNone)
+            focusBeforeClick_ = focusedControl();
         break;
     case QEvent::KeyPress:
         if (handleKey(*static_cast<QKeyEvent*>(event)))
@@ -523,6 +525,12 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
                                        mnemonicLetter(static_cast<QShortcutEvent*>(event)->key())));
         return true;
     case QEvent::FocusIn:
+        // Qt gives a clicked control the focus before the click arrives.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            focusBeforeClick_ = lastFocused_;
+        lastFocused_ = focusedControl();
+        showEnterTarget();
+        break;
     case QEvent::FocusOut:
         showEnterTarget();
         break;

@@ -81,6 +81,7 @@ class TemplateDialog : public QDialog {
     // Where the focus was when a mouse button went down on a control, before
     // Qt moved it there.
     int focusBeforeClick_ = ui::keyboard::kNone;
+    int lastFocused_ = ui::keyboard::kNone;
     bool syncing_ = false;
 };
 
