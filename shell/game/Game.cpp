@@ -60,10 +60,12 @@ void Game::offerHangupSave() {
 }
 
 bool Game::saveForHangup() const {
-    const GameState* game = state();
-    if (game == nullptr || !game->gameDirty)
+    if (!mainWindow_)
         return true;
-    return persist::saveHangup(*game, *history()) == persist::SaveResult::Saved;
+    const GameState& game = mainWindow_->keptState();
+    if (!game.gameDirty)
+        return true;
+    return persist::saveHangup(game, mainWindow_->history()) == persist::SaveResult::Saved;
 }
 
 const GameState* Game::state() const {

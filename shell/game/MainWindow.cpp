@@ -176,10 +176,14 @@ void MainWindow::closeRequested(ui::DialogView& view) {
 // The focus leaves "Ende der Runde" once the year is over: an Enter too many,
 // meant for the last report, must not end the next year as well.
 void MainWindow::endOfYear() {
+    // Left set when the turn is cut short (the program ending from outside),
+    // so that what is kept is the game before it.
+    turnStart_ = state_;
     const int16_t closedYear = state_.year;
     const bool closedAfterChrist = state_.afterChrist;
     YearEndReports reports(services_, [this] { refreshMainWindow(); });
     YearTurn(state_, random_, reports).run();
+    turnStart_.reset();
     history_.append(recordOfYearEnd(closedYear, closedAfterChrist, state_, reports.takeShown()));
     autosave();
     if (view_ != nullptr)

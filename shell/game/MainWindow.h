@@ -5,6 +5,7 @@
 #include "sim/Random.h"
 #include "ui/DialogServices.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ class MainWindow final : public ui::Dialog {
     // One record per year end since the game began or was loaded; saved,
     // autosaved and loaded with the game.
     const History& history() const { return history_; }
+    // The game as it may be kept when the program has to end at once: during
+    // a year end, the game as the year end found it, since a year half turned
+    // is no game the rules know.
+    const GameState& keptState() const { return turnStart_ ? *turnStart_ : state_; }
 
     void setUp(ui::DialogView& view) override;
     void closeRequested(ui::DialogView& view) override;
@@ -52,7 +57,8 @@ class MainWindow final : public ui::Dialog {
     Random& random_;
     GameState state_;
     History history_;
-    std::string nameBuffer_; // kept between two new games of one run
+    std::optional<GameState> turnStart_; // set while a year end runs
+    std::string nameBuffer_;             // kept between two new games of one run
     ui::DialogView* view_ = nullptr;
     bool autosaveFailureTold_ = false;
 };

@@ -1,6 +1,8 @@
 #include "persist/Autosave.h"
 #include "persist/HistoryFile.h"
 #include "persist/SavedGame.h"
+#include "resources/MainWindowIds.h"
+#include "resources/OpenDialog.h"
 #include "shell/game/Game.h"
 #include "sim/GameState.h"
 #include "sim/Random.h"
@@ -134,6 +136,31 @@ TEST_F(HangupSave, TheChronicleIsKeptWithTheGame) {
     EXPECT_EQ(persist::loadHistory(keptHistory, persist::hangupSavePath(), kept),
               persist::HistoryRead::Loaded);
     EXPECT_EQ(keptHistory, history);
+}
+
+// A program ended in the middle of a year end keeps the game as the year end
+// found it: a year half turned is no game the rules know.
+TEST_F(HangupSave, AYearEndCutShortKeepsTheYearBeforeIt) {
+    struct Cut {};
+    class CutInTheFirstReport final : public ui::NullServices {
+      public:
+        int runModal(ui::Dialog& dialog) override {
+            if (dialog.templateName() != ids::main_window::kName)
+                throw Cut{};
+            return resources::runFromTemplate(
+                *this, dialog, [](ui::DialogWindow& w) { w.click(ids::main_window::kEndOfYear); });
+        }
+    } services;
+    services.replies.question = ui::kOk; // go on with the kept game of the fixture
+    FixedClock clock;
+    Random random(clock);
+    Game game(services, random, Game::HangupSave::On);
+    EXPECT_THROW(game.run(), Cut);
+    ASSERT_TRUE(game.saveForHangup());
+    GameState kept;
+    ASSERT_EQ(persist::loadGame(kept, persist::hangupSavePath()), persist::LoadResult::Loaded);
+    EXPECT_EQ(kept.year, 199);
+    EXPECT_EQ(kept.money, 777);
 }
 
 // A saved game named on the command line comes before the kept one, which
