@@ -1,6 +1,8 @@
 // Every template, drawn by the one renderer: each control shown, inside its
 // window, clear of the others, its text whole. With MARVOLA_SCREENSHOTS set to
-// a folder, a picture of every window is written there for a look by eye.
+// a folder, a picture of every window that no launcher opens is written there
+// for a look by eye; the launched ones are pictured as the game fills them.
+#include "LaunchedDialogs.h"
 #include "QtTestSupport.h"
 #include "resources/Templates.h"
 #include "shell/qt/IconView.h"
@@ -56,7 +58,7 @@ TEST_P(TemplateLayout, EveryControlShownWholeAndApart) {
     const double cell = window.units().charWidth() * 2 / window.units().charHeight();
     EXPECT_NEAR(pixels / units, cell, 0.05 * cell);
 
-    if (pointSize == 0)
+    if (pointSize == 0 && !testing::openedByALauncher(tpl->name))
         testing::saveScreenshot(window, window.objectName());
 }
 
