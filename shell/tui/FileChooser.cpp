@@ -34,6 +34,63 @@ std::string trimmed(std::string_view s) {
 
 } // namespace
 
+std::string germanSortKey(std::string_view name) {
+    std::string key;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == 0xC3 && i + 1 < name.size()) {
+            const auto d = static_cast<unsigned char>(name[i + 1]);
+            const char* folded = nullptr;
+            switch (d) {
+            case 0x84: // Ä
+            case 0xA4: // ä
+                folded = "a";
+                break;
+            case 0x96: // Ö
+            case 0xB6: // ö
+                folded = "o";
+                break;
+            case 0x9C: // Ü
+            case 0xBC: // ü
+                folded = "u";
+                break;
+            case 0x9F: // ß
+                folded = "ss";
+                break;
+            default:
+                break;
+            }
+            if (folded != nullptr) {
+                key += folded;
+                ++i;
+                continue;
+            }
+        }
+        key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return key;
+}
+
+std::string shownName(std::string_view name, int width) {
+    std::string out;
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7F)
+            out += fmt::format("\\x{:02x}", c);
+        else
+            out += ch;
+    }
+    if (width <= 0)
+        return {};
+    if (static_cast<int>(ui::utf8Length(out)) <= width)
+        return out;
+    return ui::utf8Prefix(out, static_cast<std::size_t>(width - 1)) + "…";
+}
+
 std::vector<std::string> matchingFiles(const std::string& directory, const std::string& pattern) {
     std::vector<std::string> out;
     std::error_code ec;
@@ -45,7 +102,11 @@ std::vector<std::string> matchingFiles(const std::string& directory, const std::
         if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0)
             out.push_back(name);
     }
-    std::sort(out.begin(), out.end());
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+        const std::string ka = germanSortKey(a);
+        const std::string kb = germanSortKey(b);
+        return ka != kb ? ka < kb : a < b;
+    });
     return out;
 }
 
@@ -158,9 +219,16 @@ void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
         wattrset(win, static_cast<int>(a));
         mvwhline(win, area.row + i, area.col, ' ', area.cols);
         const auto& name = files_[static_cast<std::size_t>(index)];
-        const std::string shown =
-            ui::utf8Prefix(name, static_cast<std::size_t>(std::max(0, area.cols - 2)));
+        const std::string shown = shownName(name, area.cols - 2);
         mvwaddstr(win, area.row + i, area.col + 1, shown.c_str());
+    }
+    // Where the list stands, in the frame's bottom border.
+    const int at = selected_ < 0 ? first_ + 1 : selected_ + 1;
+    const std::string place = fmt::format(" {} von {} ", at, static_cast<int>(files_.size()));
+    const int width = static_cast<int>(ui::utf8Length(place));
+    if (width + 2 <= area.cols) {
+        wattrset(win, static_cast<int>(attrFor(Role::Dialog)));
+        mvwaddstr(win, area.row + area.rows, area.col + area.cols - width - 1, place.c_str());
     }
     wattrset(win, A_NORMAL);
 }
@@ -175,6 +243,13 @@ bool FileChooser::key(const Input& in, ui::DialogWindow& dialog) {
         return true;
     case Key::Down:
         select(selected_ + 1, dialog);
+        return !files_.empty();
+    // A page from where the list stands; from no choice yet, the first page.
+    case Key::PageUp:
+        select(selected_ - rows_, dialog);
+        return !files_.empty();
+    case Key::PageDown:
+        select(selected_ < 0 ? rows_ - 1 : selected_ + rows_, dialog);
         return !files_.empty();
     case Key::Home:
         select(0, dialog);

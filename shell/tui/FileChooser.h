@@ -4,14 +4,24 @@
 #include "ui/ServiceWindows.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marvola::tui {
 
 class DialogLayer;
 
-// The files of a directory whose names match a pattern ("*.sav"), sorted.
+// The files of a directory whose names match a pattern ("*.sav"), sorted as
+// German word lists are, whatever locale the machine has.
 std::vector<std::string> matchingFiles(const std::string& directory, const std::string& pattern);
+
+// What a name sorts by: letters folded to lower case, Ä, Ö and Ü as A, O and
+// U, ß as ss. Names equal by it fall back to their bytes.
+std::string germanSortKey(std::string_view name);
+
+// A name as the list shows it in width cells: control characters escaped
+// ("\n", "\t", "\x01"), a name too long cut with an ellipsis.
+std::string shownName(std::string_view name, int width);
 
 // The terminal's side of the file choice: it lays out the window of ui/ and
 // adds the matching files of the current directory, which the arrow keys and

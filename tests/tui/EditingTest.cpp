@@ -1,6 +1,7 @@
 #include "persist/FileNames.h"
 #include "shell/tui/EditLine.h"
 #include "shell/tui/FileChooser.h"
+#include "ui/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,40 @@ TEST(FileChooser, ListsTheMatchingFilesSorted) {
     EXPECT_EQ(matchingFiles(dir.string(), "*.sav"), (std::vector<std::string>{"a.sav", "b.sav"}));
     EXPECT_TRUE(matchingFiles((dir / "missing").string(), "*").empty());
     fs::remove_all(dir);
+}
+
+// As German word lists sort, not as bytes or the C locale would.
+TEST(FileChooser, SortsAsGermanWordListsDo) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "marvola-tui-german-order";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* name : {"Zeta.sav", "öl.sav", "Ober.sav", "Äpfel.sav", "apfel.sav", "b.sav",
+                             "Straße.sav", "strasse2.sav", "Strauss.sav", "ulme.sav", "Übel.sav"})
+        std::ofstream(dir / name) << "x";
+    EXPECT_EQ(matchingFiles(dir.string(), "*.sav"),
+              (std::vector<std::string>{"apfel.sav", "Äpfel.sav", "b.sav", "Ober.sav", "öl.sav",
+                                        "Straße.sav", "strasse2.sav", "Strauss.sav", "Übel.sav",
+                                        "ulme.sav", "Zeta.sav"}));
+    fs::remove_all(dir);
+}
+
+TEST(FileChooser, ShowsControlCharactersEscapedAndLongNamesCut) {
+    struct Case {
+        std::string_view name;
+        int width;
+        std::string_view shown;
+    };
+    for (const Case& c :
+         {Case{"rom.sav", 10, "rom.sav"}, Case{"a\nb.sav", 10, "a\\nb.sav"},
+          Case{"a\tb", 10, "a\\tb"}, Case{"\x01x", 10, "\\x01x"},
+          Case{"Caesar_Augustus.sav", 10, "Caesar_Au…"}, Case{"Römerstraße.sav", 8, "Römerst…"},
+          Case{"abc", 0, ""}, Case{"a\nb", 3, "a\\…"}}) {
+        SCOPED_TRACE(std::string(c.name));
+        const std::string shown = shownName(c.name, c.width);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_LE(static_cast<int>(ui::utf8Length(shown)), c.width);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/NullServices.h"
 #include "ui/ServiceWindows.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -240,6 +241,30 @@ TEST_F(FileChooserKeys, TheListStandsBetweenTheNameAndOk) {
     EXPECT_EQ(o.layer.focus(), field);
     o.feed({Key::BackTab});
     EXPECT_EQ(o.focusedId(), ui::kCancel);
+}
+
+TEST_F(FileChooserKeys, PagesThroughALongList) {
+    for (int i = 0; i < 20; ++i)
+        std::ofstream(fmt::format("f{:02}.sav", i)) << "x";
+    ui::FileChoiceBox box(ui::FileMode::Open, "Spielstand", "*.sav");
+    FileChooser chooser(services_, box, "*.sav");
+    Open o(box.tpl(), box);
+    chooser.bind(o.layer);
+    o.start();
+    o.feed({Key::Tab});
+    struct Step {
+        Key key;
+        std::string_view picked;
+    };
+    // Seven rows to a page.
+    for (const Step& s : {Step{Key::PageDown, "f06.sav"}, Step{Key::PageDown, "f13.sav"},
+                          Step{Key::PageDown, "f19.sav"}, Step{Key::PageDown, "f19.sav"},
+                          Step{Key::PageUp, "f12.sav"}, Step{Key::Home, "f00.sav"},
+                          Step{Key::PageUp, "f00.sav"}, Step{Key::End, "f19.sav"}}) {
+        o.feed({s.key});
+        EXPECT_EQ(o.window.text(ui::service::kEdit, 100), s.picked);
+    }
+    EXPECT_EQ(o.focusedId(), ui::kNoId); // still in the list
 }
 
 TEST_F(FileChooserKeys, OkWithAPatternOrAMissingFileKeepsTheWindowOpen) {
