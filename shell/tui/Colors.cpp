@@ -1,5 +1,6 @@
 #include "shell/tui/Colors.h"
 
+#include <cstdlib>
 #include <iterator>
 
 namespace marvola::tui {
@@ -34,10 +35,18 @@ short pairOf(Role r) {
     return static_cast<short>(static_cast<int>(r) + 1);
 }
 
+// NO_COLOR set and not empty asks every program for no colour at all
+// (no-color.org); the focus then shows in reverse video, the pictures in the
+// terminal's own two colours.
+bool noColourAsked() {
+    const char* v = std::getenv("NO_COLOR");
+    return v != nullptr && *v != '\0';
+}
+
 } // namespace
 
 void initColors() {
-    gColour = has_colors() && start_color() == OK && COLOR_PAIRS > 16;
+    gColour = !noColourAsked() && has_colors() && start_color() == OK && COLOR_PAIRS > 16;
     if (!gColour)
         return;
     const bool rich = COLORS >= 256;

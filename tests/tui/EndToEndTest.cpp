@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -334,6 +335,24 @@ TEST_F(GameInTmux, AMonochromeTitlePictureIsInverted) {
     EXPECT_EQ(attributes.find("38;5;"), std::string::npos);
     session_->keys({"Enter"});
     expectMainWindow();
+}
+
+// NO_COLOR on a terminal of 256 colours: no colour anywhere, the pictures in
+// half blocks of the terminal's two colours, the focus in reverse video.
+TEST_F(GameInTmux, NoColorMeansNoColourAnywhere) {
+    ASSERT_NO_FATAL_FAILURE(start("xterm-256color", "env NO_COLOR=1 " + gameCommand()));
+    session_->waitFor({"┌", "┘", kUpperHalf});
+    // Any foreground or background but the default (39, 49).
+    const std::regex colour("\x1b\\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])[;m]");
+    const auto noColour = [&](const std::string& attributes) {
+        EXPECT_FALSE(std::regex_search(attributes, colour)) << attributes;
+    };
+    noColour(session_->screenWithAttributes());
+    session_->keys({"Enter"});
+    expectMainWindow();
+    const std::string main = session_->screenWithAttributes();
+    noColour(main);
+    EXPECT_NE(main.find("\x1b[7m"), std::string::npos) << main;
 }
 
 // A title picture that cannot be read gives its error box, then the window
