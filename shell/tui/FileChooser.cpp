@@ -1,5 +1,6 @@
 #include "shell/tui/FileChooser.h"
 
+#include "persist/Autosave.h"
 #include "persist/FileNames.h"
 #include "resources/CellGrid.h"
 #include "shell/tui/Colors.h"
@@ -140,9 +141,40 @@ void FileChooser::bind(DialogLayer& layer) {
 }
 
 void FileChooser::rescan() {
-    files_ = matchingFiles(".", pattern_);
+    files_.clear();
+    std::error_code ec;
+    if (folder_.empty())
+        folder_ = fs::current_path(ec);
+    // Up, the autosaves, the folders within, then the files.
+    if (folder_.has_parent_path() && folder_.parent_path() != folder_)
+        files_.push_back({"../", folder_.parent_path()});
+    const fs::path autosaves = persist::autosaveFolder();
+    if (!autosaves.empty() && fs::is_directory(autosaves, ec) && autosaves != folder_)
+        files_.push_back({"[Autosicherungen]/", autosaves});
+    std::vector<std::string> folders;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        const std::string name = it->path().filename().string();
+        if (it->is_directory(typeError) && !name.empty() && name[0] != '.')
+            folders.push_back(name);
+    }
+    std::sort(folders.begin(), folders.end(), [](const std::string& a, const std::string& b) {
+        const std::string ka = germanSortKey(a);
+        const std::string kb = germanSortKey(b);
+        return ka != kb ? ka < kb : a < b;
+    });
+    for (const auto& name : folders)
+        files_.push_back({name + "/", folder_ / name});
+    for (auto& name : matchingFiles(folder_.string(), pattern_))
+        files_.push_back({std::move(name), {}});
     selected_ = -1;
     first_ = 0;
+}
+
+void FileChooser::enter(const fs::path& folder, ui::DialogView& view) {
+    folder_ = folder.lexically_normal();
+    rescan();
+    view.setText(service::kEdit, "");
 }
 
 void FileChooser::select(int index, ui::DialogView& view) {
@@ -153,7 +185,9 @@ void FileChooser::select(int index, ui::DialogView& view) {
         first_ = selected_;
     if (selected_ >= first_ + rows_)
         first_ = selected_ - rows_ + 1;
-    view.setText(service::kEdit, files_[static_cast<std::size_t>(selected_)]);
+    const Entry& e = files_[static_cast<std::size_t>(selected_)];
+    if (e.folder.empty())
+        view.setText(service::kEdit, e.name);
 }
 
 bool FileChooser::allowPress(int id, ui::DialogWindow& dialog) {
@@ -179,7 +213,7 @@ bool FileChooser::accept(ui::DialogWindow& dialog) {
     name = persist::withSavExtension(name);
     const std::string_view caption = box_.tpl().caption;
     std::error_code ec;
-    const fs::path full = fs::absolute(fs::path(name), ec);
+    const fs::path full = fs::absolute(folder_ / fs::path(name), ec);
     if (ec) {
         services_.error(fmt::format("Der Name \"{}\" ist kein gültiger Dateiname.", name), caption);
         return false;
@@ -205,6 +239,25 @@ bool FileChooser::accept(ui::DialogWindow& dialog) {
 
 void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
     rows_ = std::max(1, area.rows);
+    // The folder in the frame's top border, its end kept where it is long.
+    {
+        std::string path = shownName(folder_.string(), 1 << 20);
+        const int room = area.cols - 4;
+        const int n = static_cast<int>(ui::utf8Length(path));
+        if (room > 1 && n > room) {
+            std::size_t at = 0;
+            for (int skip = n - room + 1; skip > 0 && at < path.size(); --skip)
+                do
+                    ++at;
+                while (at < path.size() && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80);
+            path = "…" + path.substr(at);
+        }
+        if (room > 1) {
+            wattrset(win, static_cast<int>(attrFor(Role::Dialog)));
+            const std::string shown = " " + path + " ";
+            mvwaddstr(win, area.row - 1, area.col + 1, shown.c_str());
+        }
+    }
     if (files_.empty()) {
         wattrset(win, static_cast<int>(attrFor(Role::Disabled)));
         const std::string none = fmt::format("(keine Dateien \"{}\")", pattern_);
@@ -218,7 +271,7 @@ void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
             on ? attrFor(focused ? Role::Focus : Role::MenuBar) : attrFor(Role::Dialog);
         wattrset(win, static_cast<int>(a));
         mvwhline(win, area.row + i, area.col, ' ', area.cols);
-        const auto& name = files_[static_cast<std::size_t>(index)];
+        const auto& name = files_[static_cast<std::size_t>(index)].name;
         const std::string shown = shownName(name, area.cols - 2);
         mvwaddstr(win, area.row + i, area.col + 1, shown.c_str());
     }
@@ -258,10 +311,19 @@ bool FileChooser::key(const Input& in, ui::DialogWindow& dialog) {
         select(last, dialog);
         return true;
     case Key::Enter:
-        // Enter takes the first file when none is picked yet, then presses OK
-        // as anywhere else in the window.
-        if (selected_ < 0)
-            select(0, dialog);
+        // Enter goes into a folder; it takes the first file when none is
+        // picked yet, then presses OK as anywhere else in the window.
+        if (selected_ >= 0 && !files_[static_cast<std::size_t>(selected_)].folder.empty()) {
+            enter(files_[static_cast<std::size_t>(selected_)].folder, dialog);
+            return true;
+        }
+        if (selected_ < 0) {
+            const auto file = std::find_if(files_.begin(), files_.end(),
+                                           [](const Entry& e) { return e.folder.empty(); });
+            if (file == files_.end())
+                return false;
+            select(static_cast<int>(file - files_.begin()), dialog);
+        }
         return false;
     default:
         return false;
@@ -272,8 +334,13 @@ int FileChooser::click(int row, ui::DialogWindow& dialog) {
     const int index = first_ + row;
     if (row < 0 || index >= static_cast<int>(files_.size()))
         return ui::kNoId;
-    if (index == selected_)
+    if (index == selected_) {
+        if (const auto& e = files_[static_cast<std::size_t>(index)]; !e.folder.empty()) {
+            enter(e.folder, dialog);
+            return ui::kNoId;
+        }
         return ui::kOk;
+    }
     select(index, dialog);
     return ui::kNoId;
 }

@@ -3,6 +3,7 @@
 #include "ui/DialogServices.h"
 #include "ui/ServiceWindows.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,16 +43,26 @@ class FileChooser final : public Widget {
     int click(int row, ui::DialogWindow& dialog) override;
     bool allowPress(int id, ui::DialogWindow& dialog) override;
 
+    // The folder the list shows and names are taken in.
+    const std::filesystem::path& folder() const { return folder_; }
+
   private:
+    // One line of the list: a folder to go to (name ends in "/") or a file.
+    struct Entry {
+        std::string name;
+        std::filesystem::path folder; // empty for a file
+    };
     bool accept(ui::DialogWindow& dialog);
     void select(int index, ui::DialogView& view);
+    void enter(const std::filesystem::path& folder, ui::DialogView& view);
     void rescan();
 
     ui::DialogServices& services_;
     ui::FileChoiceBox& box_;
     const ui::ControlTemplate* list_ = nullptr;
     std::string pattern_ = "*.sav";
-    std::vector<std::string> files_;
+    std::filesystem::path folder_;
+    std::vector<Entry> files_;
     int selected_ = -1;
     int first_ = 0;
     int rows_ = 1;

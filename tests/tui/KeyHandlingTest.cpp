@@ -244,6 +244,7 @@ TEST_F(FileChooserKeys, TheListStandsBetweenTheNameAndOk) {
 }
 
 TEST_F(FileChooserKeys, PagesThroughALongList) {
+    setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1); // none: no autosaves to list
     for (int i = 0; i < 20; ++i)
         std::ofstream(fmt::format("f{:02}.sav", i)) << "x";
     ui::FileChoiceBox box(ui::FileMode::Open, "Spielstand", "*.sav");
@@ -256,15 +257,43 @@ TEST_F(FileChooserKeys, PagesThroughALongList) {
         Key key;
         std::string_view picked;
     };
-    // Seven rows to a page.
-    for (const Step& s : {Step{Key::PageDown, "f06.sav"}, Step{Key::PageDown, "f13.sav"},
-                          Step{Key::PageDown, "f19.sav"}, Step{Key::PageDown, "f19.sav"},
-                          Step{Key::PageUp, "f12.sav"}, Step{Key::Home, "f00.sav"},
-                          Step{Key::PageUp, "f00.sav"}, Step{Key::End, "f19.sav"}}) {
+    // Seven rows to a page, "../" first; a folder leaves the name as it is.
+    for (const Step& s :
+         {Step{Key::PageDown, "f05.sav"}, Step{Key::PageDown, "f12.sav"},
+          Step{Key::PageDown, "f19.sav"}, Step{Key::PageDown, "f19.sav"},
+          Step{Key::PageUp, "f12.sav"}, Step{Key::PageUp, "f05.sav"}, Step{Key::PageUp, "f05.sav"},
+          Step{Key::End, "f19.sav"}, Step{Key::Home, "f19.sav"}, Step{Key::Down, "f00.sav"}}) {
         o.feed({s.key});
         EXPECT_EQ(o.window.text(ui::service::kEdit, 100), s.picked);
     }
     EXPECT_EQ(o.focusedId(), ui::kNoId); // still in the list
+    unsetenv("XDG_STATE_HOME");
+}
+
+TEST_F(FileChooserKeys, GoesIntoFoldersUpAgainAndToTheAutosaves) {
+    std::filesystem::create_directories("alt");
+    std::ofstream("alt/x.sav") << "x";
+    std::filesystem::create_directories("state/marvola/autosave");
+    std::ofstream("state/marvola/autosave/auto.sav") << "x";
+    setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
+    ui::FileChoiceBox box(ui::FileMode::Open, "Spielstand", "*.sav");
+    FileChooser chooser(services_, box, "*.sav");
+    Open o(box.tpl(), box);
+    chooser.bind(o.layer);
+    o.start();
+    const auto here = std::filesystem::current_path();
+    o.feed({Key::Tab, Key::Down, Key::Down}); // past "../" to the autosaves
+    o.feed({Key::Enter});
+    EXPECT_EQ(chooser.folder(), here / "state/marvola/autosave");
+    o.feed({Key::Down, Key::Enter}); // "../"
+    EXPECT_EQ(chooser.folder(), here / "state/marvola");
+    EXPECT_FALSE(o.window.ended());
+    o.feed({Key::BackTab}); // the name field
+    o.type("../../alt/x");
+    o.feed({Key::Enter});
+    ASSERT_TRUE(o.window.ended());
+    EXPECT_EQ(chooser.result(), (here / "alt/x.sav").string());
+    unsetenv("XDG_STATE_HOME");
 }
 
 TEST_F(FileChooserKeys, OkWithAPatternOrAMissingFileKeepsTheWindowOpen) {
