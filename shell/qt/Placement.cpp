@@ -54,8 +54,15 @@ void centre(QWidget& window, const QMargins& frame) {
                    std::max(available.left(), available.right() + 1 - size.width()));
     y = std::clamp(y, available.top(),
                    std::max(available.top(), available.bottom() + 1 - size.height()));
-    // A top-level window's position is that of its frame.
-    window.move(x, y);
+    // Once shown, the client area is placed, not the frame: Qt and the window
+    // manager would both add the frame to a frame position. Before, the frame
+    // position is given; a client geometry set then leaves some windows
+    // unpainted under some window managers.
+    const QPoint client(x + frame.left(), y + frame.top());
+    if (window.isVisible())
+        window.setGeometry(QRect(client, window.size()));
+    else
+        window.move(x, y);
 }
 
 // The frame is only known once the window manager has put it around the
@@ -63,7 +70,16 @@ void centre(QWidget& window, const QMargins& frame) {
 // again when it turns out other than expected.
 class PlaceOnShow final : public QObject {
   public:
-    using QObject::QObject;
+    explicit PlaceOnShow(QWidget* window) : QObject(window) {
+        timer_.setInterval(40);
+        connect(&timer_, &QTimer::timeout, this, [this, window] {
+            settle(*window);
+            if (++ticks_ >= 25)
+                settling_ = false;
+            if (!settling_)
+                timer_.stop();
+        });
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != parent())
             return false;
@@ -74,8 +90,11 @@ class PlaceOnShow final : public QObject {
                 assumed_ = expectedFrame(window);
                 centre(window, assumed_);
                 settling_ = true;
-                QTimer::singleShot(0, this, [this, &window] { settle(window); });
-                QTimer::singleShot(1000, this, [this] { settling_ = false; });
+                // The window manager tells the frame when it pleases, and Qt
+                // sends no event for it; it is asked for a little while.
+                ticks_ = 0;
+                if (!timer_.isActive() && (window.windowFlags() & Qt::FramelessWindowHint) == 0)
+                    timer_.start();
             }
             break;
         case QEvent::Move:
@@ -93,7 +112,11 @@ class PlaceOnShow final : public QObject {
     void settle(QWidget& window) {
         if (!settling_ || window.windowHandle() == nullptr)
             return;
+        // No frame yet is no news: the window manager has not told it.
         const QMargins frame = window.windowHandle()->frameMargins();
+        if (frame.isNull())
+            return;
+        settling_ = false;
         if (frame != assumed_) {
             assumed_ = frame;
             centre(window, frame);
@@ -102,6 +125,8 @@ class PlaceOnShow final : public QObject {
 
     QMargins assumed_;
     bool settling_ = false;
+    int ticks_ = 0;
+    QTimer timer_;
 };
 
 } // namespace

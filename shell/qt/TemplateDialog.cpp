@@ -155,7 +155,10 @@ TemplateDialog::TemplateDialog(ui::DialogWindow& model, const QFont& font, QWidg
     setWindowTitle(toQt(tpl.caption));
     setWindowFlags(flagsFor(tpl, parent == nullptr));
     setFont(font);
-    placeWhenShown(*this);
+    // A dialog is left to Qt, which centres it on its parent: one placed by
+    // hand where the one before it closed stayed unpainted under openbox.
+    if (parent == nullptr)
+        placeWhenShown(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

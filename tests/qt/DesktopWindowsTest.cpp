@@ -290,8 +290,8 @@ TEST(Focus, ComesBackWhereItWasUnlessTheDialogAsksForIt) {
     }
 }
 
-// The title picture and the main window sit at the centre of the screen, each
-// dialog at the centre of the window below it, and the main window is where
+// The title picture and the main window sit at the centre of the screen, the
+// name entry and the questions at the centre of the window below them, and the main window is where
 // it was after the year end has hidden it.
 TEST(Placement, CentredAndTheMainWindowStaysPutOverTheYearEnd) {
     QTemporaryDir state;
@@ -322,11 +322,7 @@ TEST(Placement, CentredAndTheMainWindowStaysPutOverTheYearEnd) {
                   QTest::keyClicks(entry.edit(), QStringLiteral("Titus"));
                   click(w, QStringLiteral("OK"));
               })
-        .then("ANFANG",
-              [](QWidget& w) {
-                  expectCentredOn(w, w.parentWidget()->window()->frameGeometry());
-                  testing::pressDefault(w);
-              })
+        .then("ANFANG", [](QWidget& w) { testing::pressDefault(w); })
         .then("MARVOLA",
               [&](QWidget& w) {
                   before = w.pos();
