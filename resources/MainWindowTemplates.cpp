@@ -21,7 +21,6 @@ constexpr ui::MenuItem kGameItems[] = {
     {main_menu::kQuit, "&Ende"},
 };
 constexpr ui::MenuItem kInfoItems[] = {{main_menu::kChronicle, "&Chronik"},
-                                       {0, ""},
                                        {main_menu::kAuthor, "&Autor"},
                                        {main_menu::kGameInfo, "S&piel"}};
 constexpr ui::MenuPopup kPopups[] = {
