@@ -125,7 +125,7 @@ FileChooser::FileChooser(ui::DialogServices& services, ui::FileChoiceBox& box,
     const auto edit = std::find_if(controls.begin(), controls.end(),
                                    [](const auto& c) { return c.id == service::kEdit; });
     const auto added = controls.insert(
-        edit + 1, {grid::label(box.keep("Dateien im aktuellen Verzeichnis:"), 2, 3, 40),
+        edit + 1, {grid::label(box.keep("Ordner und Dateien:"), 2, 3, 40),
                    {ui::ControlKind::Frame, ui::kNoId, "", grid::cells(2, 4, 52, 9)}});
     list_ = &*(added + 1);
     place(box, service::kEdit, grid::edit(service::kEdit, 13, 1, 41).rect);

@@ -213,7 +213,11 @@ TEST_P(EndToEnd, TheGoodsSaleFitsTheClassicScreen) {
     expectMainWindow();
     newGameByKeyboard();
     session_->resize(80, 24);
-    const std::string main = expectScreen({"Römer Marcus", "202 v.Chr "});
+    // Placed for 24 rows (23 above the hint line) before the click aims.
+    const std::string main = session_->waitUntil([](const std::string& screen) {
+        return findOnScreen(screen, "--== Marvola ==--").row == 4 &&
+               screen.find("Römer Marcus") != std::string::npos;
+    });
     clickOn(main, "[ Handel ]");
     clickOn(expectScreen({"[ Warenverkauf ]"}), "[ Warenverkauf ]");
     const std::string sale =
