@@ -204,6 +204,15 @@ TEST_P(EndToEnd, TheHintLineNamesTheKeysOfTheWindowOnTop) {
             "[ Handel ]");
     const std::string trade = expectScreen({"[ Warenverkauf ]", "Esc schließen"});
     EXPECT_EQ(lastRow(trade).find("Strg+C"), std::string::npos) << trade;
+    // The focus shows in the window on top alone (its blue, 25 of the 256),
+    // not on the main window's Handel behind it.
+    std::istringstream rows(session_->screenWithAttributes());
+    std::vector<std::string> focused;
+    for (std::string row; std::getline(rows, row);)
+        if (row.find("48;5;25m") != std::string::npos)
+            focused.push_back(row);
+    ASSERT_EQ(focused.size(), 1u) << session_->screenWithAttributes();
+    EXPECT_NE(focused[0].find("Schiffe"), std::string::npos) << focused[0];
 }
 
 // The goods sale, the tallest dialog of every year, on the classic 80 x 24
