@@ -94,15 +94,24 @@ void MainWindow::refreshMainWindow() {
 void MainWindow::newGame() {
     if (!mayDropGame())
         return;
-    // A name the saved game's code page cannot hold would not survive a save.
+    // A name the saved game's code page cannot hold would not survive a save:
+    // it is refused and offered again for mending, but never enters the
+    // buffer, so that Abbrechen leaves the buffer as it was before.
+    std::string shown = nameBuffer_;
     for (;;) {
-        services_.textInput("Marvola - Namenseingabe", "Wie wollen sie heißen?", nameBuffer_,
-                            kNameCapacity);
-        if (nameBuffer_.empty())
-            continue;
-        if (persist::isCp1252Representable(nameBuffer_))
+        std::string entry = shown;
+        if (services_.textInput("Marvola - Namenseingabe", "Wie wollen sie heißen?", entry,
+                                kNameCapacity) == ui::kOk) {
+            if (!persist::isCp1252Representable(entry)) {
+                services_.error(kNameNotStorable, "Marvola - Namenseingabe");
+                shown = entry;
+                continue;
+            }
+            nameBuffer_ = entry;
+        }
+        if (!nameBuffer_.empty())
             break;
-        services_.error(kNameNotStorable, "Marvola - Namenseingabe");
+        shown = nameBuffer_;
     }
     ReportDialog introPage(intro::kName, {{intro::kPlayerName, nameBuffer_}}, intro::kContinue);
     services_.runModal(introPage);

@@ -102,6 +102,18 @@ TEST_F(SaveLoad, EveryYearEndIsAutosaved) {
         ::unsetenv("XDG_STATE_HOME");
 }
 
+// Abbrechen after a refused name leaves the buffer as it was before it: the
+// last name of the run, or an empty one, which is asked for again.
+TEST(NameEntry, AbbrechenAfterARefusedNameKeepsTheBufferAsItWas) {
+    ScriptRun first({"click 101", "type 100 Łukasz", "click 1", "click 1", "click 2"});
+    EXPECT_EQ(first.snapshots().back()["window"], "INPUT");
+    EXPECT_EQ(textOf(first.snapshots().back(), 100), "");
+    ScriptRun second(newGame("Marcus") +
+                     std::vector<std::string>{"click 101", "click 1", "type 100 Łukasz", "click 1",
+                                              "click 1", "click 2", "click 352", "state"});
+    EXPECT_EQ(second.state()["playerName"], "Marcus");
+}
+
 TEST(NameEntry, ANameTheSavedGameCannotHoldIsAskedAgain) {
     ScriptRun run({"click 101", "type 100 Łukasz", "click 1", "click 1", "type 100 Jürgen",
                    "click 1", "click 352", "state"});
