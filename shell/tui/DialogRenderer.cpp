@@ -1,5 +1,6 @@
 #include "shell/tui/DialogRenderer.h"
 
+#include "shell/tui/ChartCells.h"
 #include "shell/tui/Colors.h"
 #include "shell/tui/Icons.h"
 #include "shell/tui/MenuBar.h"
@@ -100,6 +101,25 @@ void drawIcon(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c) {
     put(win, r.row + std::max(0, (r.rows - 1) / 2), col, shown, attrFor(Role::Icon) | A_REVERSE);
 }
 
+void drawChart(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c,
+               const ui::Dialog& dialog) {
+    const attr_t a = controlAttr(c, false);
+    frame(win, r, a);
+    const ui::ChartSource* source = ui::chartSourceOf(dialog);
+    const ChartCells cells = chartCells(
+        c.text, source != nullptr ? source->chartPoints(c.tpl->id) : std::vector<ui::ChartPoint>{},
+        r.cols, r.rows);
+    if (!cells.caption.empty())
+        put(win, r.row, r.col + 2, cells.caption, a);
+    for (std::size_t i = 0; i < cells.rows.size(); ++i)
+        put(win, r.row + 1 + static_cast<int>(i), r.col + 1, cells.rows[i], a);
+    const int bottom = r.row + r.rows - 1;
+    if (!cells.firstLabel.empty())
+        put(win, bottom, r.col + 1 + cells.firstLabelCol, cells.firstLabel, a);
+    if (!cells.lastLabel.empty())
+        put(win, bottom, r.col + 1 + cells.lastLabelCol, cells.lastLabel, a);
+}
+
 } // namespace
 
 ui::CellRect controlCells(const ui::ControlTemplate& c, const DialogGeometry& g) {
@@ -154,7 +174,12 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
                 put(win, r.row, r.col + 2, " " + c.text + " ", controlAttr(c, false));
             break;
         case ControlKind::Frame:
-            frame(win, r, controlAttr(c, false));
+            if (hasStyle(*c.tpl, ui::Chart))
+                // The window hands out no const dialog, but the points are
+                // only read.
+                drawChart(win, r, c, const_cast<ui::DialogWindow&>(dialog).dialog());
+            else
+                frame(win, r, controlAttr(c, false));
             break;
         case ControlKind::Button:
             drawButton(win, r, c, focused);
