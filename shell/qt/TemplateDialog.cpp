@@ -1,8 +1,10 @@
 #include "shell/qt/TemplateDialog.h"
 
+#include "shell/qt/ChartView.h"
 #include "shell/qt/IconView.h"
 #include "shell/qt/Placement.h"
 #include "shell/qt/QtText.h"
+#include "ui/Chart.h"
 #include "ui/KeyboardRule.h"
 #include "ui/Mnemonic.h"
 
@@ -235,6 +237,10 @@ QWidget* TemplateDialog::makeControl(const ui::ControlState& control, QWidget* c
         w = new QGroupBox(canvas);
         break;
     case ControlKind::Frame: {
+        if (ui::hasStyle(c, ui::Chart)) {
+            w = new ChartView(canvas);
+            break;
+        }
         auto* frame = new QFrame(canvas);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         w = frame;
@@ -331,6 +337,11 @@ void TemplateDialog::sync() {
             static_cast<QGroupBox*>(w)->setTitle(text);
             break;
         case ControlKind::Frame:
+            if (auto* chart = qobject_cast<ChartView*>(w)) {
+                const ui::ChartSource* source = ui::chartSourceOf(model_.dialog());
+                chart->setChart(text, source != nullptr ? source->chartPoints(state.tpl->id)
+                                                        : std::vector<ui::ChartPoint>{});
+            }
             break;
         case ControlKind::Icon:
             static_cast<IconView*>(w)->setIconName(text);
