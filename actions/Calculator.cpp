@@ -1,8 +1,9 @@
 #include "actions/Calculator.h"
 
+#include "sim/DecimalText.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -15,11 +16,7 @@ constexpr std::size_t kMaxDigits = 8;
 // The number a display text stands for; anything that is not a number is 0.
 double valueOf(const std::string& text) {
     double v = 0.0;
-    const auto* first = text.data();
-    const auto [ptr, ec] = std::from_chars(first, first + text.size(), v);
-    if (ec != std::errc() || ptr == first)
-        return 0.0;
-    return v;
+    return readDecimal(text, v) == 0 ? 0.0 : v;
 }
 
 bool isDigit(int code) {

@@ -1,6 +1,7 @@
 #include "shell/script/DrawQueue.h"
 
-#include <charconv>
+#include "sim/DecimalText.h"
+
 #include <cmath>
 
 namespace marvola::script {
@@ -10,10 +11,7 @@ namespace {
 bool parseNumber(const std::string& word, double& out) {
     if (word.empty())
         return false;
-    const char* first = word.data();
-    const char* last = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && ptr == last && std::isfinite(out);
+    return readDecimal(word, out) == word.size() && std::isfinite(out);
 }
 
 } // namespace
