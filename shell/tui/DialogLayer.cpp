@@ -1,5 +1,6 @@
 #include "shell/tui/DialogLayer.h"
 
+#include "resources/TradeIds.h"
 #include "ui/KeyboardRule.h"
 
 #include <algorithm>
@@ -10,6 +11,17 @@ namespace marvola::tui {
 
 namespace kb = ui::keyboard;
 using ui::ControlKind;
+
+namespace {
+
+// Windows the game shows again at once when they are closed without a
+// button: Esc there closes nothing the player could see, so the hint line
+// does not offer it as a way out.
+bool showsAgainWhenClosed(std::string_view templateName) {
+    return templateName == ids::ships_menu::kName;
+}
+
+} // namespace
 
 DialogLayer::DialogLayer(ui::DialogWindow& window)
     : window_(window), geometry_(dialogGeometry(window.tpl())) {
@@ -65,6 +77,7 @@ void DialogLayer::fit(int screenRows) {
 
 void DialogLayer::attach(int screenRows, int screenCols) {
     detach();
+    screenCols_ = screenCols;
     top_ = centredOrigin(screenRows, geometry_.rows);
     left_ = centredOrigin(screenCols, geometry_.cols);
     win_ = newwin(geometry_.rows, geometry_.cols, top_, left_);
@@ -141,7 +154,7 @@ std::string DialogLayer::hint() const {
             return c.enabled && ui::isClickable(c.tpl->kind);
         }))
         add("Enter auswählen");
-    if (kb::escapeCloses(window_))
+    if (kb::escapeCloses(window_) && !showsAgainWhenClosed(window_.tpl().name))
         add("Esc schließen");
     if (menu_)
         add("Strg+C beenden");
@@ -352,7 +365,10 @@ void DialogLayer::dispatch(const Input& in) {
         return;
     }
     if (menu_ && menu_->isOpen()) {
-        runMenuCommand(menu_->handle(in, top_, left_, geometry_.cols));
+        // Whatever the mouse went down on before the menu opened, its coming
+        // up belongs to the menu now.
+        pressed_ = -1;
+        runMenuCommand(menu_->handle(in, top_, left_, geometry_.cols, screenCols_));
         return;
     }
     if (isWidget(focus_) && widgets_.at(static_cast<std::size_t>(focus_))->key(in, window_))

@@ -59,6 +59,8 @@ class DialogLayer {
 
     // The index of the control that has the keyboard, or -1.
     int focus() const { return focus_; }
+    // The menu bar, if the window has one.
+    const MenuBar* menu() const { return menu_.get(); }
 
   private:
     ui::ControlState& control(int index) {
@@ -93,6 +95,7 @@ class DialogLayer {
     PANEL* panel_ = nullptr;
     int top_ = 0;
     int left_ = 0;
+    int screenCols_ = 0; // 0 until attached
     bool hidden_ = false;
 };
 

@@ -52,28 +52,36 @@ void MenuBar::drawBar(WINDOW* win, int cols) const {
     }
 }
 
+MenuBar::Rect MenuBar::popupRect(int top, int left, int cols, int screenCols) const {
+    if (open_ < 0)
+        return {};
+    const auto& popup = menu_->popups[static_cast<std::size_t>(open_)];
+    int width = 0;
+    for (const auto& it : popup.items)
+        width = std::max(width, static_cast<int>(ui::utf8Length(parseMnemonic(it.text).text)));
+    Rect r;
+    r.rows = static_cast<int>(popup.items.size()) + 2;
+    r.cols = width + 4;
+    const auto slot = menuSlots(*menu_, cols)[static_cast<std::size_t>(open_)];
+    r.top = top + 2;
+    r.left = popup.rightAligned ? left + slot.col + slot.width - r.cols : left + slot.col;
+    if (screenCols > 0)
+        r.left = std::clamp(r.left, 0, std::max(0, screenCols - r.cols));
+    return r;
+}
+
 void MenuBar::drawPopup(int top, int left, int cols) {
     if (open_ < 0)
         return;
     const auto& items = menu_->popups[static_cast<std::size_t>(open_)].items;
-    int width = 0;
-    for (const auto& it : items)
-        width = std::max(width, static_cast<int>(ui::utf8Length(parseMnemonic(it.text).text)));
-    popRows_ = static_cast<int>(items.size()) + 2;
-    popCols_ = width + 4;
-    const auto slot = menuSlots(*menu_, cols)[static_cast<std::size_t>(open_)];
-    popTop_ = top + 2;
-    popLeft_ = menu_->popups[static_cast<std::size_t>(open_)].rightAligned
-                   ? left + slot.col + slot.width - popCols_
-                   : left + slot.col;
-    popLeft_ = std::clamp(popLeft_, 0, std::max(0, COLS - popCols_));
+    const Rect r = popupRect(top, left, cols, COLS);
     if (win_ == nullptr) {
-        win_ = newwin(popRows_, popCols_, popTop_, popLeft_);
+        win_ = newwin(r.rows, r.cols, r.top, r.left);
         if (win_ == nullptr)
             return;
         panel_ = new_panel(win_);
     } else {
-        move_panel(panel_, popTop_, popLeft_);
+        move_panel(panel_, r.top, r.left);
         top_panel(panel_);
     }
     const attr_t normal = attrFor(Role::MenuBar);
@@ -85,14 +93,14 @@ void MenuBar::drawPopup(int top, int left, int cols) {
         const int row = static_cast<int>(i) + 1;
         if (items[i].id == 0) {
             mvwadd_wch(win_, row, 0, WACS_LTEE);
-            mvwhline_set(win_, row, 1, WACS_HLINE, popCols_ - 2);
-            mvwadd_wch(win_, row, popCols_ - 1, WACS_RTEE);
+            mvwhline_set(win_, row, 1, WACS_HLINE, r.cols - 2);
+            mvwadd_wch(win_, row, r.cols - 1, WACS_RTEE);
             continue;
         }
         const bool on = static_cast<int>(i) == item_;
         const attr_t a = attrFor(on ? Role::MenuFocus : Role::MenuBar);
         wattrset(win_, static_cast<int>(a));
-        mvwhline(win_, row, 1, ' ', popCols_ - 2);
+        mvwhline(win_, row, 1, ' ', r.cols - 2);
         drawMnemonic(win_, row, 2, parseMnemonic(items[i].text), a);
     }
 }
@@ -134,7 +142,7 @@ void MenuBar::step(int delta) {
     item_ = i;
 }
 
-int MenuBar::handle(const Input& in, int top, int left, int cols) {
+int MenuBar::handle(const Input& in, int top, int left, int cols, int screenCols) {
     if (open_ < 0)
         return 0;
     const int popups = static_cast<int>(menu_->popups.size());
@@ -183,15 +191,16 @@ int MenuBar::handle(const Input& in, int top, int left, int cols) {
                 close();
             return 0;
         }
-        const int row = in.row - popTop_ - 1;
-        if (in.col > popLeft_ && in.col < popLeft_ + popCols_ - 1 && row >= 0 &&
-            row < static_cast<int>(items.size())) {
-            if (items[static_cast<std::size_t>(row)].id != 0)
-                return choose(row);
+        const Rect r = popupRect(top, left, cols, screenCols);
+        if (!r.contains(in.row, in.col)) {
+            close();
             return 0;
         }
-        close();
-        return 0;
+        const int row = in.row - r.top - 1;
+        const bool onItem = in.col > r.left && in.col < r.left + r.cols - 1 && row >= 0 &&
+                            row < static_cast<int>(items.size()) &&
+                            items[static_cast<std::size_t>(row)].id != 0;
+        return onItem ? choose(row) : 0;
     }
     default:
         return 0;

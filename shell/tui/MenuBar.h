@@ -22,6 +22,15 @@ class MenuBar {
 
     // The bar in row 1 of a window cols cells wide.
     void drawBar(WINDOW* win, int cols) const;
+    // Where the open popup stands on a screen screenCols wide (0: unknown, as
+    // wide as it needs), below its title in a window cols wide at (top, left).
+    struct Rect {
+        int top = 0, left = 0, rows = 0, cols = 0;
+        bool contains(int row, int col) const {
+            return row >= top && row < top + rows && col >= left && col < left + cols;
+        }
+    };
+    Rect popupRect(int top, int left, int cols, int screenCols) const;
     // The open popup below its title; the window starts at (top, left) on screen.
     void drawPopup(int top, int left, int cols);
     // The popup window goes; it is made again at the next draw.
@@ -33,7 +42,10 @@ class MenuBar {
     int popupAt(int col, int cols) const;
 
     // A key or click while a popup is open: returns the chosen command, or 0.
-    int handle(const Input& in, int top, int left, int cols);
+    // A click is the menu's whatever it hits: outside the popup it closes the
+    // menu and goes no further, on the popup's frame or a separator it does
+    // nothing, so that no control beneath ever gets it.
+    int handle(const Input& in, int top, int left, int cols, int screenCols);
 
   private:
     void step(int delta);
@@ -44,7 +56,6 @@ class MenuBar {
     int item_ = 0;
     WINDOW* win_ = nullptr;
     PANEL* panel_ = nullptr;
-    int popTop_ = 0, popLeft_ = 0, popRows_ = 0, popCols_ = 0;
 };
 
 // Draws a text with its mnemonic character underlined.
