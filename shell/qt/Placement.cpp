@@ -14,6 +14,13 @@ namespace marvola::qt {
 
 namespace {
 
+// The last frame the window manager put around a window with a title bar.
+// During the year end no such window may be shown when a report opens.
+QMargins& lastFrameSeen() {
+    static QMargins frame;
+    return frame;
+}
+
 // The frame the window manager will put around the window. Before its first
 // showing a window has none yet; another window with a title bar has the same.
 QMargins expectedFrame(const QWidget& window) {
@@ -30,7 +37,7 @@ QMargins expectedFrame(const QWidget& window) {
         if (!frame.isNull())
             return frame;
     }
-    return {};
+    return lastFrameSeen();
 }
 
 // Puts the window at the centre, its frame as given.
@@ -46,23 +53,15 @@ void centre(QWidget& window, const QMargins& frame) {
     const QRect available = screen->availableGeometry();
     const QRect around =
         parent != nullptr && parent->isVisible() ? parent->frameGeometry() : available;
-    const QSize size = window.size().grownBy(frame);
-    int x = around.x() + (around.width() - size.width()) / 2;
-    int y = around.y() + (around.height() - size.height()) / 2;
-    // The title bar stays on the screen, where it can be taken hold of.
-    x = std::clamp(x, available.left(),
-                   std::max(available.left(), available.right() + 1 - size.width()));
-    y = std::clamp(y, available.top(),
-                   std::max(available.top(), available.bottom() + 1 - size.height()));
+    const QPoint client = centredClient(around, window.size(), frame, available);
     // Once shown, the client area is placed, not the frame: Qt and the window
     // manager would both add the frame to a frame position. Before, the frame
     // position is given; a client geometry set then leaves some windows
     // unpainted under some window managers.
-    const QPoint client(x + frame.left(), y + frame.top());
     if (window.isVisible())
         window.setGeometry(QRect(client, window.size()));
     else
-        window.move(x, y);
+        window.move(client - QPoint(frame.left(), frame.top()));
 }
 
 // The frame is only known once the window manager has put it around the
@@ -117,6 +116,7 @@ class PlaceOnShow final : public QObject {
         if (frame.isNull())
             return;
         settling_ = false;
+        lastFrameSeen() = frame;
         if (frame != assumed_) {
             assumed_ = frame;
             centre(window, frame);
@@ -130,6 +130,19 @@ class PlaceOnShow final : public QObject {
 };
 
 } // namespace
+
+QPoint centredClient(const QRect& around, const QSize& client, const QMargins& frame,
+                     const QRect& available) {
+    const QSize size = client.grownBy(frame);
+    int x = around.x() + (around.width() - size.width()) / 2;
+    int y = around.y() + (around.height() - size.height()) / 2;
+    // The title bar stays on the screen, where it can be taken hold of.
+    x = std::clamp(x, available.left(),
+                   std::max(available.left(), available.right() + 1 - size.width()));
+    y = std::clamp(y, available.top(),
+                   std::max(available.top(), available.bottom() + 1 - size.height()));
+    return {x + frame.left(), y + frame.top()};
+}
 
 void placeWhenShown(QWidget& window) {
     window.installEventFilter(new PlaceOnShow(&window));

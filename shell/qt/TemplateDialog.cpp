@@ -157,10 +157,9 @@ TemplateDialog::TemplateDialog(ui::DialogWindow& model, const QFont& font, QWidg
     setWindowTitle(toQt(tpl.caption));
     setWindowFlags(flagsFor(tpl, parent == nullptr));
     setFont(font);
-    // A dialog is left to Qt, which centres it on its parent: one placed by
-    // hand where the one before it closed stayed unpainted under openbox.
-    if (parent == nullptr)
-        placeWhenShown(*this);
+    // Not Qt's centring on the parent: it takes a frame off a position that
+    // then places the client area, and the dialog opens a title bar too high.
+    placeWhenShown(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

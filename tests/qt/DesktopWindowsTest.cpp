@@ -5,9 +5,11 @@
 #include "persist/Autosave.h"
 #include "resources/MainWindowIds.h"
 #include "resources/Templates.h"
+#include "resources/TradeIds.h"
 #include "resources/YearEndIds.h"
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/NameEntryDialog.h"
+#include "shell/qt/Placement.h"
 #include "shell/qt/QtMain.h"
 #include "shell/qt/QtServices.h"
 #include "sim/Random.h"
@@ -290,8 +292,34 @@ TEST(Focus, ComesBackWhereItWasUnlessTheDialogAsksForIt) {
     }
 }
 
-// The title picture and the main window sit at the centre of the screen, the
-// name entry and the questions at the centre of the window below them, and the main window is where
+// The frame, not the client area, is centred and kept on the screen; a
+// window too big for the screen shows its title bar.
+TEST(Placement, FrameCentredOnTheAreaAndKeptOnTheScreen) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QMargins openbox(1, 20, 1, 1);
+    struct Case {
+        const char* what;
+        QRect around;
+        QSize client;
+        QMargins frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"on the screen, no frame", screen, {480, 190}, {}, {400, 417}},
+        {"on the screen, framed", screen, {480, 190}, openbox, {400, 426}},
+        {"on a parent off the centre", {100, 50, 482, 211}, {224, 154}, openbox, {229, 88}},
+        {"odd sizes", {0, 0, 101, 101}, {50, 50}, {}, {25, 25}},
+        {"parent at the left edge", {-300, 500, 400, 200}, {300, 100}, openbox, {1, 559}},
+        {"parent below the screen", {500, 1000, 400, 200}, {300, 100}, openbox, {550, 923}},
+        {"taller than the screen", screen, {400, 1100}, openbox, {440, 20}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(centredClient(c.around, c.client, c.frame, screen), c.expected) << c.what;
+}
+
+// The title picture and the main window sit at the centre of the screen; the
+// name entry, the questions and the game's dialogs at the centre of the window
+// below them, also when the player has moved it; and the main window is where
 // it was after the year end has hidden it.
 TEST(Placement, CentredAndTheMainWindowStaysPutOverTheYearEnd) {
     QTemporaryDir state;
@@ -322,7 +350,28 @@ TEST(Placement, CentredAndTheMainWindowStaysPutOverTheYearEnd) {
                   QTest::keyClicks(entry.edit(), QStringLiteral("Titus"));
                   click(w, QStringLiteral("OK"));
               })
-        .then("ANFANG", [](QWidget& w) { testing::pressDefault(w); })
+        .then("ANFANG",
+              [](QWidget& w) {
+                  expectCentredOn(w, w.parentWidget()->window()->frameGeometry());
+                  testing::pressDefault(w);
+              })
+        .then("MARVOLA",
+              [&](QWidget& w) {
+                  w.move(screen.topLeft() + QPoint(30, 20));
+                  testing::clickControl(asDialog(w), ids::main_window::kTrade);
+              })
+        .then(std::string(ids::trade_menu::kName),
+              [](QWidget& w) {
+                  expectCentredOn(w, w.parentWidget()->window()->frameGeometry());
+                  testing::clickControl(asDialog(w), ids::trade_menu::kShips);
+              })
+        .then(std::string(ids::ships_menu::kName),
+              [](QWidget& w) {
+                  expectCentredOn(w, w.parentWidget()->window()->frameGeometry());
+                  testing::clickControl(asDialog(w), ids::ships_menu::kBack);
+              })
+        .then(std::string(ids::trade_menu::kName),
+              [](QWidget& w) { testing::clickControl(asDialog(w), ids::trade_menu::kBack); })
         .then("MARVOLA",
               [&](QWidget& w) {
                   before = w.pos();
