@@ -39,6 +39,10 @@ TEST(DesktopFiles, EntryTypeAndMetainfoAgree) {
     EXPECT_EQ(firstMatch(meta, QStringLiteral("<mediatype>([^<]+)</mediatype>")), type);
     EXPECT_EQ(firstMatch(meta, QStringLiteral("<launchable type=\"desktop-id\">([^<]+)<")),
               QStringLiteral("marvola.desktop"));
+    // The licence a software centre shows is the one the source comes with.
+    EXPECT_EQ(firstMatch(meta, QStringLiteral("<project_license>([^<]+)<")),
+              QStringLiteral("GPL-3.0-or-later"));
+    EXPECT_TRUE(QFile::exists(kShellQt + QStringLiteral("../../COPYING")));
 }
 
 TEST(DesktopFiles, MetainfoValidates) {
