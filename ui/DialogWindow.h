@@ -27,6 +27,7 @@ class DialogWindow final : public DialogView {
     const DialogTemplate& tpl() const { return *tpl_; }
     const MenuTemplate* menu() const { return menu_; }
     Dialog& dialog() { return *dialog_; }
+    const Dialog& dialog() const { return *dialog_; }
     std::vector<ControlState>& controls() { return controls_; }
     const std::vector<ControlState>& controls() const { return controls_; }
 

@@ -156,8 +156,13 @@ class FileSource : public ByteSource {
     bool gather(std::vector<iovec>& pieces, int64_t& at) {
         std::size_t first = 0;
         while (first < pieces.size()) {
+#ifdef __EMSCRIPTEN__
+            // Emscripten's preadv reads every piece from the same offset.
+            const ssize_t got = ::pread(fd_, pieces[first].iov_base, pieces[first].iov_len, at);
+#else
             const ssize_t got =
                 ::preadv(fd_, pieces.data() + first, static_cast<int>(pieces.size() - first), at);
+#endif
             if (got < 0 && errno == EINTR) {
                 continue;
             }

@@ -1,0 +1,28 @@
+// The game as a WebAssembly module of the browser page (web/page.js): the
+// page mounts the browser's storage at /home/web before this runs.
+#include "shell/game/Game.h"
+#include "shell/web/PageBridge.h"
+#include "shell/web/WebServices.h"
+#include "sim/Random.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+int main() {
+    const std::filesystem::path home = "/home/web";
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+    std::error_code ec;
+    std::filesystem::create_directories(home / "saves", ec);
+
+    marvola::Random& random = marvola::gameRandom();
+    random.seedFromClock();
+    marvola::web::PageBridge page;
+    marvola::web::WebServices services(page, home / "saves");
+    marvola::Game game(services, random);
+    services.setGame(&game);
+    const int status = game.run();
+    // The page says the game is over and offers a new one.
+    page.show(R"({"windows":[],"ended":true})");
+    return status;
+}

@@ -1,0 +1,124 @@
+#include "shell/web/Snapshot.h"
+
+#include "ui/Chart.h"
+
+namespace marvola::web {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* kindName(const ui::ControlTemplate& c) {
+    if (ui::hasStyle(c, ui::Chart))
+        return "chart";
+    switch (c.kind) {
+    case ui::ControlKind::Button:
+        return "button";
+    case ui::ControlKind::Radio:
+        return "radio";
+    case ui::ControlKind::Edit:
+        return "edit";
+    case ui::ControlKind::Text:
+        return "text";
+    case ui::ControlKind::Group:
+        return "group";
+    case ui::ControlKind::Icon:
+        return "icon";
+    case ui::ControlKind::Frame:
+        return "frame";
+    }
+    return "text";
+}
+
+Json controlJson(const ui::DialogWindow& w, const ui::ControlState& c) {
+    const ui::ControlTemplate& t = *c.tpl;
+    Json j;
+    j["kind"] = kindName(t);
+    j["id"] = t.id;
+    j["text"] = t.kind == ui::ControlKind::Icon ? std::string(t.text) : c.text;
+    j["x"] = t.rect.x;
+    j["y"] = t.rect.y;
+    j["w"] = t.rect.w;
+    j["h"] = t.rect.h;
+    if (ui::hasStyle(t, ui::Right))
+        j["right"] = true;
+    if (ui::hasStyle(t, ui::Center))
+        j["center"] = true;
+    if (ui::hasStyle(t, ui::MultiLine))
+        j["multiLine"] = true;
+    if (ui::hasStyle(t, ui::Default))
+        j["default"] = true;
+    if (t.kind == ui::ControlKind::Radio) {
+        j["group"] = t.group;
+        j["checked"] = c.checked;
+    }
+    if (t.kind == ui::ControlKind::Edit)
+        j["capacity"] = t.capacity;
+    if (!c.enabled)
+        j["enabled"] = false;
+    if (ui::hasStyle(t, ui::Chart)) {
+        Json points = Json::array();
+        if (const auto* source = ui::chartSourceOf(w.dialog()))
+            for (const auto& p : source->chartPoints(t.id))
+                points.push_back(Json{{"label", p.label}, {"value", p.value}});
+        j["points"] = std::move(points);
+    }
+    return j;
+}
+
+} // namespace
+
+Json windowJson(const ShownWindow& shown) {
+    const ui::DialogWindow& w = *shown.window;
+    Json j;
+    j["name"] = std::string(w.tpl().name);
+    j["caption"] = std::string(w.tpl().caption);
+    j["width"] = w.tpl().width;
+    j["height"] = w.tpl().height;
+    j["titleBar"] = w.tpl().titleBar;
+    if (shown.service)
+        j["service"] = true;
+    if (shown.hidden)
+        j["hidden"] = true;
+    if (shown.picture != nullptr) {
+        j["picture"] = Json{{"width", shown.picture->windowWidth},
+                            {"height", shown.picture->windowHeight},
+                            {"titleBar", shown.picture->titleBar},
+                            {"caption", std::string(shown.picture->caption)},
+                            {"key", shown.pictureKey}};
+    }
+    if (const auto* menu = w.menu()) {
+        Json popups = Json::array();
+        for (const auto& popup : menu->popups) {
+            Json items = Json::array();
+            for (const auto& item : popup.items)
+                items.push_back(Json{{"id", item.id}, {"text", item.text}});
+            popups.push_back(Json{
+                {"text", popup.text}, {"right", popup.rightAligned}, {"items", std::move(items)}});
+        }
+        j["menu"] = std::move(popups);
+    }
+    Json controls = Json::array();
+    for (const auto& c : w.controls())
+        controls.push_back(controlJson(w, c));
+    j["controls"] = std::move(controls);
+    j["focus"] = shown.focus;
+    if (!shown.files.empty())
+        j["files"] = shown.files;
+    return j;
+}
+
+std::string snapshotJson(const std::vector<ShownWindow>& windows, bool unsaved,
+                         const std::string& notice, int noticeNumber) {
+    Json j;
+    Json list = Json::array();
+    for (const auto& w : windows)
+        list.push_back(windowJson(w));
+    j["windows"] = std::move(list);
+    j["unsaved"] = unsaved;
+    if (!notice.empty())
+        j["notice"] = Json{{"text", notice}, {"number", noticeNumber}};
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace marvola::web

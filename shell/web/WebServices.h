@@ -1,0 +1,77 @@
+#pragma once
+#include "shell/web/Page.h"
+#include "shell/web/Snapshot.h"
+#include "shell/web/WebWindow.h"
+#include "ui/DialogServices.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marvola {
+class Game;
+}
+
+namespace marvola::web {
+
+// The dialog services in a web page. Every open window is one frame of a
+// stack, the main window at the bottom; while the top one waits, the page is
+// shown the whole stack and the services wait for the page's next event.
+class WebServices final : public ui::DialogServices {
+  public:
+    // Saved games go into savesFolder, a folder the page keeps in the
+    // browser's storage.
+    WebServices(Page& page, std::filesystem::path savesFolder);
+
+    int runModal(ui::Dialog& dialog) override;
+    int question(std::string_view text, std::string_view caption) override;
+    void error(std::string_view text, std::string_view caption) override;
+    int textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
+                  int maxChars) override;
+    int fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) override;
+    void setMainWindowVisible(bool visible) override;
+    void showPicture(const ui::PictureView& view) override;
+    void notice(std::string_view text) override;
+
+    // The game whose unsaved state the page's leave question asks about, and
+    // whose chronicle the CHRONIK window offers.
+    void setGame(const Game* game) { game_ = game; }
+    // The saved games a file choice for loading offers, newest first: the
+    // player's saves, then the autosaves.
+    std::vector<std::string> storedGames() const;
+
+  private:
+    struct Frame {
+        WebWindow window;
+        bool service = false;
+        const ui::PictureView* picture = nullptr;
+        std::string pictureKey;
+        std::vector<std::string> files;
+    };
+    // A file the player chose to save to, offered for download once written.
+    struct PendingSave {
+        std::filesystem::path path;
+        std::optional<std::filesystem::file_time_type> before;
+    };
+
+    int run(ui::DialogWindow& window, bool service, const ui::PictureView* picture = nullptr,
+            std::vector<std::string> files = {});
+    int runService(ui::ServiceWindow& box, std::vector<std::string> files = {});
+    void publish();
+    void offerWrittenSave();
+    void offerChronicle();
+    std::string savePathFor(const std::string& chosen) const;
+
+    Page& page_;
+    std::filesystem::path saves_;
+    std::vector<Frame*> stack_;
+    bool mainHidden_ = false;
+    const Game* game_ = nullptr;
+    std::string notice_;
+    int noticeNumber_ = 0;
+    std::optional<PendingSave> pendingSave_;
+    std::vector<std::string> picturesSent_;
+};
+
+} // namespace marvola::web

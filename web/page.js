@@ -1,0 +1,804 @@
+// The page of the browser game. The game itself runs in marvola.wasm and
+// decides everything: after every event it sends the whole stack of windows
+// (templates and live state, see shell/web/Snapshot.h), and this page draws
+// them, sends the player's clicks, keys and typing back, and looks after the
+// files (downloads, uploads, the browser's storage).
+'use strict';
+
+(function () {
+    const SAVES = '/home/web/saves';
+    const KEEP = '/home/web';
+    const MAX_UPLOAD = 64 * 1024;
+
+    const desk = document.getElementById('desk');
+    const noticeBox = document.getElementById('notice');
+
+    // ---- events to the game ------------------------------------------------
+    const queue = [];
+    let waiter = null;
+    let shownDepth = 0;
+
+    function send(event) {
+        event.w = shownDepth;
+        const text = JSON.stringify(event);
+        if (waiter) {
+            const wake = waiter;
+            waiter = null;
+            wake(text);
+        } else {
+            queue.push(text);
+        }
+    }
+
+    // ---- dialog units --------------------------------------------------------
+    // A dialog unit is a quarter of the font's average character width across
+    // and an eighth of its height down, as the desktop game measures it.
+    let unitX = 1.6;
+    let unitY = 1.9;
+    function measureUnits() {
+        const probe = document.createElement('span');
+        probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font:var(--font)';
+        probe.textContent = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
+        document.body.appendChild(probe);
+        const rect = probe.getBoundingClientRect();
+        const average = (rect.width / 26 + 1) / 2;
+        unitX = average / 4;
+        unitY = rect.height / 8;
+        probe.remove();
+    }
+
+    // "&Neu" shows an underlined N; "&&" is one "&".
+    function mnemonicHtml(text) {
+        let html = '';
+        for (let i = 0; i < text.length; ++i) {
+            const c = text[i];
+            if (c === '&' && i + 1 < text.length) {
+                ++i;
+                html += text[i] === '&' ? '&amp;' : '<u>' + escapeHtml(text[i]) + '</u>';
+            } else {
+                html += escapeHtml(c);
+            }
+        }
+        return html;
+    }
+    function mnemonicOf(text) {
+        for (let i = 0; i + 1 < text.length; ++i) {
+            if (text[i] === '&') {
+                if (text[i + 1] === '&') { ++i; continue; }
+                return text[i + 1].toLowerCase();
+            }
+        }
+        return '';
+    }
+    function plain(text) {
+        return text.replace(/&(&?)/g, '$1');
+    }
+    function escapeHtml(s) {
+        return s.replace(/[&<>"]/g, c => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
+    }
+    function baseName(path) {
+        return path.slice(path.lastIndexOf('/') + 1);
+    }
+
+    // ---- pictures --------------------------------------------------------------
+    const pictures = new Map();
+
+    // ---- drawing the windows ------------------------------------------------------
+    let shown = [];       // the window elements, bottom to top
+    let lastSnapshot = null;
+    let menu = null;      // the open popup: {windowEl, popupIndex, item}
+    let programmaticFocus = false;
+    let unsaved = false;
+    let noticeNumber = 0;
+    let noticeTimer = null;
+
+    function controlElement(c, index, windowEl) {
+        let el;
+        switch (c.kind) {
+        case 'button':
+            el = document.createElement('button');
+            el.type = 'button';
+            el.addEventListener('click', e => { e.preventDefault(); send({ t: 'click', i: index }); });
+            break;
+        case 'radio': {
+            el = document.createElement('label');
+            el.className = 'radio';
+            const input = document.createElement('input');
+            input.type = 'radio';
+            input.name = 'group' + c.group + '-' + windowEl.dataset.serial;
+            const span = document.createElement('span');
+            el.append(input, span);
+            el.addEventListener('click', e => {
+                e.preventDefault();
+                send({ t: 'click', i: index });
+            });
+            break;
+        }
+        case 'edit':
+            el = document.createElement('input');
+            el.type = 'text';
+            el.autocomplete = 'off';
+            el.spellcheck = false;
+            el.maxLength = c.capacity;
+            el.addEventListener('input', () => send({ t: 'type', i: index, text: el.value }));
+            el.addEventListener('focus', () => {
+                if (!programmaticFocus) send({ t: 'focus', i: index });
+            });
+            break;
+        case 'icon':
+            el = document.createElement('img');
+            el.className = 'icon';
+            el.alt = '';
+            el.src = 'icons/' + c.text + '.svg';
+            el.draggable = false;
+            break;
+        case 'group':
+            el = document.createElement('div');
+            el.className = 'group';
+            el.appendChild(document.createElement('span')).className = 'legend';
+            break;
+        case 'frame':
+            el = document.createElement('div');
+            el.className = 'frame';
+            break;
+        case 'chart':
+            el = document.createElement('canvas');
+            el.className = 'frame chart';
+            el.setAttribute('role', 'img');
+            break;
+        default:
+            el = document.createElement('div');
+            el.className = 'text';
+        }
+        el.dataset.id = String(c.id);
+        el.dataset.index = String(index);
+        if (c.kind === 'text') {
+            if (c.multiLine) el.classList.add('multi');
+            if (c.right) el.classList.add('right');
+            if (c.center) el.classList.add('center');
+        }
+        if (c.kind === 'button' && c.default) el.classList.add('default');
+        return el;
+    }
+
+    function placeControl(el, c) {
+        el.style.left = Math.round(c.x * unitX) + 'px';
+        el.style.top = Math.round(c.y * unitY) + 'px';
+        el.style.width = Math.round(c.w * unitX) + 'px';
+        el.style.height = Math.round(c.h * unitY) + 'px';
+    }
+
+    function updateControl(el, c) {
+        const enabled = c.enabled !== false;
+        switch (c.kind) {
+        case 'button':
+            if (el.dataset.text !== c.text) {
+                el.innerHTML = mnemonicHtml(c.text);
+                el.dataset.text = c.text;
+                el.setAttribute('aria-label', plain(c.text));
+            }
+            el.disabled = !enabled;
+            break;
+        case 'radio': {
+            const input = el.firstChild;
+            input.checked = !!c.checked;
+            input.disabled = !enabled;
+            el.classList.toggle('disabled', !enabled);
+            if (el.dataset.text !== c.text) {
+                el.lastChild.innerHTML = mnemonicHtml(c.text);
+                el.dataset.text = c.text;
+            }
+            break;
+        }
+        case 'edit':
+            if (el.value !== c.text) el.value = c.text;
+            el.disabled = !enabled;
+            break;
+        case 'group':
+            el.firstChild.textContent = plain(c.text);
+            break;
+        case 'chart':
+            drawChart(el, c);
+            break;
+        case 'icon':
+        case 'frame':
+            break;
+        default:
+            if (el.dataset.text !== c.text) {
+                el.textContent = plain(c.text);
+                el.dataset.text = c.text;
+            }
+            el.classList.toggle('disabled', !enabled);
+        }
+    }
+
+    function drawChart(canvas, c) {
+        const w = Math.max(1, Math.round(c.w * unitX));
+        const h = Math.max(1, Math.round(c.h * unitY));
+        const ratio = window.devicePixelRatio || 1;
+        canvas.width = Math.round(w * ratio);
+        canvas.height = Math.round(h * ratio);
+        const g = canvas.getContext('2d');
+        g.setTransform(ratio, 0, 0, ratio, 0, 0);
+        g.clearRect(0, 0, w, h);
+        g.fillStyle = '#fff';
+        g.fillRect(0, 0, w, h);
+        g.font = '11px ' + getComputedStyle(document.body).fontFamily;
+        g.fillStyle = '#000';
+        const points = c.points || [];
+        const label = plain(c.text);
+        if (points.length === 0) {
+            canvas.setAttribute('aria-label', label + ': noch keine Jahre');
+            g.fillText('Noch kein Jahr beendet.', 8, h / 2);
+            return;
+        }
+        const values = points.map(p => p.value);
+        let lo = Math.min(0, ...values);
+        let hi = Math.max(...values);
+        if (hi === lo) hi = lo + 1;
+        const left = 8, right = w - 8, top = 18, bottom = h - 16;
+        const x = i => points.length === 1 ? (left + right) / 2 : left + (right - left) * i / (points.length - 1);
+        const y = v => bottom - (bottom - top) * (v - lo) / (hi - lo);
+        g.strokeStyle = '#808080';
+        g.beginPath();
+        g.moveTo(left, y(0));
+        g.lineTo(right, y(0));
+        g.stroke();
+        g.strokeStyle = '#000080';
+        g.lineWidth = 2;
+        g.beginPath();
+        points.forEach((p, i) => (i === 0 ? g.moveTo(x(i), y(p.value)) : g.lineTo(x(i), y(p.value))));
+        g.stroke();
+        g.fillStyle = '#000080';
+        points.forEach((p, i) => g.fillRect(x(i) - 2, y(p.value) - 2, 4, 4));
+        g.fillStyle = '#000';
+        g.fillText(label + ': ' + hi.toLocaleString('de-DE'), left, 12);
+        g.fillText(points[0].label, left, h - 4);
+        const last = points[points.length - 1].label;
+        g.fillText(last, right - g.measureText(last).width, h - 4);
+        canvas.setAttribute('aria-label', label + ': ' +
+            points.map(p => p.label + ' ' + p.value.toLocaleString('de-DE')).join(', '));
+    }
+
+    let serial = 0;
+    function buildWindow(win) {
+        const el = document.createElement('div');
+        el.className = 'window';
+        el.dataset.template = win.name;
+        el.dataset.serial = String(++serial);
+        el.setAttribute('role', 'dialog');
+        el.setAttribute('aria-label', win.picture ? win.picture.caption : win.caption);
+        const titled = win.picture ? win.picture.titleBar : win.titleBar;
+        if (titled) {
+            const bar = document.createElement('div');
+            bar.className = 'caption';
+            const text = document.createElement('span');
+            text.textContent = win.picture ? win.picture.caption : win.caption;
+            const close = document.createElement('button');
+            close.type = 'button';
+            close.className = 'close';
+            close.dataset.role = 'close';
+            close.tabIndex = -1;
+            close.textContent = '×';
+            close.setAttribute('aria-label', 'Schließen');
+            close.addEventListener('click', e => { e.preventDefault(); send({ t: 'close' }); });
+            bar.append(text, close);
+            el.appendChild(bar);
+        }
+        if (win.menu) el.appendChild(buildMenuBar(win, el));
+        const client = document.createElement('div');
+        client.className = 'client';
+        el.appendChild(client);
+        el.controls = [];
+        if (win.picture) {
+            const canvas = document.createElement('canvas');
+            canvas.className = 'picture';
+            canvas.width = win.picture.width;
+            canvas.height = win.picture.height;
+            canvas.dataset.id = '0';
+            canvas.dataset.index = '0';
+            canvas.setAttribute('role', 'img');
+            canvas.setAttribute('aria-label', win.picture.caption.trim() || 'Bild');
+            const g = canvas.getContext('2d');
+            g.fillStyle = '#fff';
+            g.fillRect(0, 0, canvas.width, canvas.height);
+            const image = pictures.get(win.picture.key);
+            if (image) g.putImageData(image, 0, 0);
+            canvas.addEventListener('click', () => send({ t: 'click', i: 0 }));
+            client.appendChild(canvas);
+            el.controls.push(canvas);
+            if (image) document.body.dataset.pictureDrawn = win.picture.key;
+        } else if (win.service) {
+            el.classList.add('service');
+            buildService(win, el, client);
+        } else {
+            client.style.width = Math.round(win.width * unitX) + 'px';
+            client.style.height = Math.round(win.height * unitY) + 'px';
+            win.controls.forEach((c, i) => {
+                const ctl = controlElement(c, i, el);
+                placeControl(ctl, c);
+                client.appendChild(ctl);
+                el.controls.push(ctl);
+            });
+            if (win.name === 'CHRONIK') {
+                const bar = document.createElement('div');
+                bar.className = 'extrabar';
+                const download = document.createElement('button');
+                download.type = 'button';
+                download.dataset.role = 'chronicle';
+                download.textContent = 'Chronik herunterladen';
+                download.addEventListener('click', () => send({ t: 'chronicle' }));
+                bar.appendChild(download);
+                el.appendChild(bar);
+            }
+        }
+        return el;
+    }
+
+    // A window of the services, laid out as a standard dialog: the message or
+    // prompt, the field, for loading the stored games and an upload, the buttons.
+    function buildService(win, el, client) {
+        const buttons = document.createElement('div');
+        buttons.className = 'buttons';
+        let editIndex = -1;
+        let okIndex = -1;
+        win.controls.forEach((c, i) => {
+            let ctl;
+            if (c.kind === 'button') {
+                ctl = controlElement(c, i, el);
+                buttons.appendChild(ctl);
+                if (c.id === 1) okIndex = i;
+            } else if (c.kind === 'edit') {
+                ctl = controlElement(c, i, el);
+                ctl.classList.add('field');
+                editIndex = i;
+                client.appendChild(ctl);
+            } else {
+                ctl = controlElement(c, i, el);
+                ctl.classList.add('message');
+                ctl.classList.add('multi');
+                client.appendChild(ctl);
+            }
+            el.controls.push(ctl);
+        });
+        if (win.name === 'OPENFILE') client.appendChild(buildOpenExtras(win, editIndex, okIndex));
+        client.appendChild(buttons);
+    }
+
+    function buildOpenExtras(win, editIndex, okIndex) {
+        const box = document.createElement('div');
+        box.className = 'extra';
+        const files = win.files || [];
+        const heading = document.createElement('div');
+        heading.textContent = files.length ? 'Gespeicherte Spiele in diesem Browser:' : 'In diesem Browser ist noch kein Spiel gespeichert.';
+        box.appendChild(heading);
+        if (files.length) {
+            const list = document.createElement('div');
+            list.className = 'files';
+            list.setAttribute('role', 'listbox');
+            list.setAttribute('aria-label', 'Gespeicherte Spiele');
+            files.forEach(path => {
+                const row = document.createElement('div');
+                row.setAttribute('role', 'option');
+                const auto = path.indexOf('/autosave/') >= 0;
+                row.textContent = baseName(path) + (auto ? '  (automatisch)' : '');
+                row.dataset.path = path;
+                row.addEventListener('click', () => {
+                    list.querySelectorAll('.current').forEach(r => r.classList.remove('current'));
+                    row.classList.add('current');
+                    send({ t: 'type', i: editIndex, text: path });
+                });
+                row.addEventListener('dblclick', () => {
+                    send({ t: 'type', i: editIndex, text: path });
+                    send({ t: 'click', i: okIndex });
+                });
+                list.appendChild(row);
+            });
+            box.appendChild(list);
+        }
+        const picker = document.createElement('input');
+        picker.type = 'file';
+        picker.multiple = true;
+        picker.accept = '.sav,.chronik';
+        picker.hidden = true;
+        picker.dataset.role = 'upload';
+        picker.addEventListener('change', () => upload(picker.files, editIndex, okIndex));
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = 'Datei hochladen …';
+        button.dataset.role = 'upload-button';
+        button.addEventListener('click', () => picker.click());
+        box.append(picker, button);
+        return box;
+    }
+
+    // The picked files go into the folder of saves under their own names; the
+    // saved game among them is then loaded, its chronicle found beside it.
+    async function upload(fileList, editIndex, okIndex) {
+        let game = null;
+        for (const file of Array.from(fileList)) {
+            const name = baseName(file.name.replace(/\\/g, '/'));
+            if (!/\.(sav|chronik)$/i.test(name) || file.size > MAX_UPLOAD || name.startsWith('.')) continue;
+            const bytes = new Uint8Array(await file.arrayBuffer());
+            Module.FS.writeFile(SAVES + '/' + name, bytes);
+            if (/\.sav$/i.test(name)) game = SAVES + '/' + name;
+        }
+        if (game === null) {
+            // An upload without a saved game leaves the field as it was; the
+            // game says what is wrong with a file once it tries to load one.
+            if (fileList.length) send({ t: 'type', i: editIndex, text: baseName(fileList[0].name) });
+            return;
+        }
+        send({ t: 'type', i: editIndex, text: game });
+        send({ t: 'click', i: okIndex });
+    }
+
+    function buildMenuBar(win, windowEl) {
+        const bar = document.createElement('div');
+        bar.className = 'menubar';
+        bar.setAttribute('role', 'menubar');
+        win.menu.forEach((popup, p) => {
+            const title = document.createElement('div');
+            title.className = 'title' + (popup.right ? ' right' : '');
+            title.setAttribute('role', 'menuitem');
+            title.innerHTML = mnemonicHtml(popup.text);
+            title.dataset.popup = String(p);
+            title.addEventListener('mousedown', e => {
+                e.preventDefault();
+                if (menu && menu.popupIndex === p) closeMenu();
+                else openMenu(windowEl, p, -1);
+            });
+            bar.appendChild(title);
+        });
+        return bar;
+    }
+
+    function openMenu(windowEl, p, item) {
+        closeMenu();
+        const popup = lastSnapshot.windows[shown.indexOf(windowEl)].menu[p];
+        const title = windowEl.querySelector('.menubar [data-popup="' + p + '"]');
+        title.classList.add('open');
+        const box = document.createElement('div');
+        box.className = 'popup';
+        box.setAttribute('role', 'menu');
+        popup.items.forEach((it, i) => {
+            if (it.id === 0) {
+                box.appendChild(document.createElement('hr'));
+                return;
+            }
+            const row = document.createElement('div');
+            row.className = 'item';
+            row.setAttribute('role', 'menuitem');
+            row.dataset.id = String(it.id);
+            row.dataset.item = String(i);
+            row.innerHTML = mnemonicHtml(it.text);
+            row.addEventListener('mouseenter', () => setMenuItem(i));
+            row.addEventListener('click', e => {
+                e.stopPropagation();
+                closeMenu();
+                send({ t: 'menu', id: it.id });
+            });
+            box.appendChild(row);
+        });
+        const at = title.getBoundingClientRect();
+        const origin = windowEl.getBoundingClientRect();
+        box.style.left = (at.left - origin.left) + 'px';
+        box.style.top = (at.bottom - origin.top) + 'px';
+        windowEl.appendChild(box);
+        if (popup.right) {
+            const width = box.getBoundingClientRect().width;
+            box.style.left = Math.max(0, at.right - origin.left - width) + 'px';
+        }
+        menu = { windowEl, popupIndex: p, popup, box, item: -1 };
+        setMenuItem(item >= 0 ? item : firstItem(popup, -1, 1));
+    }
+    function firstItem(popup, from, step) {
+        const n = popup.items.length;
+        for (let k = 1; k <= n; ++k) {
+            const i = ((from + step * k) % n + n) % n;
+            if (popup.items[i].id !== 0) return i;
+        }
+        return -1;
+    }
+    function setMenuItem(i) {
+        if (!menu) return;
+        menu.item = i;
+        menu.box.querySelectorAll('.item').forEach(r => r.classList.toggle('current', Number(r.dataset.item) === i));
+    }
+    function closeMenu() {
+        if (!menu) return;
+        menu.box.remove();
+        menu.windowEl.querySelectorAll('.menubar .open').forEach(t => t.classList.remove('open'));
+        menu = null;
+    }
+    function menuKey(e) {
+        const popups = lastSnapshot.windows[shown.indexOf(menu.windowEl)].menu;
+        switch (e.key) {
+        case 'Escape':
+            closeMenu();
+            break;
+        case 'ArrowDown':
+            setMenuItem(firstItem(menu.popup, menu.item, 1));
+            break;
+        case 'ArrowUp':
+            setMenuItem(firstItem(menu.popup, menu.item, -1));
+            break;
+        case 'ArrowLeft':
+        case 'ArrowRight': {
+            const n = popups.length;
+            openMenu(menu.windowEl, (menu.popupIndex + (e.key === 'ArrowRight' ? 1 : n - 1)) % n, -1);
+            break;
+        }
+        case 'Enter':
+        case ' ': {
+            const item = menu.popup.items[menu.item];
+            closeMenu();
+            if (item) send({ t: 'menu', id: item.id });
+            break;
+        }
+        default: {
+            const letter = e.key.length === 1 ? e.key.toLowerCase() : '';
+            const i = menu.popup.items.findIndex(it => it.id !== 0 && mnemonicOf(it.text) === letter);
+            if (i >= 0) {
+                const item = menu.popup.items[i];
+                closeMenu();
+                send({ t: 'menu', id: item.id });
+            } else if (e.key === 'F10' || e.key === 'Alt') {
+                closeMenu();
+            }
+        }
+        }
+        e.preventDefault();
+    }
+
+    function centre(el, parent) {
+        const w = el.offsetWidth;
+        const h = el.offsetHeight;
+        const area = parent ? parent.getBoundingClientRect() : null;
+        const deskRect = desk.getBoundingClientRect();
+        let cx = window.innerWidth / 2;
+        let cy = window.innerHeight / 2;
+        if (area && area.width > 0) {
+            cx = area.left + area.width / 2;
+            cy = area.top + area.height / 2;
+        }
+        const left = Math.max(0, Math.round(cx - w / 2 - deskRect.left));
+        const top = Math.max(0, Math.round(cy - h / 2 - deskRect.top));
+        el.style.left = left + 'px';
+        el.style.top = top + 'px';
+    }
+
+    function render(snapshot) {
+        document.getElementById('loading')?.remove();
+        lastSnapshot = snapshot;
+        unsaved = !!snapshot.unsaved;
+        if (snapshot.ended) {
+            closeMenu();
+            shown.forEach(el => el.remove());
+            shown = [];
+            shownDepth = 0;
+            document.body.dataset.window = '';
+            const box = document.createElement('div');
+            box.className = 'ended';
+            box.innerHTML = '<p>Das Spiel ist beendet.</p>';
+            const again = document.createElement('button');
+            again.type = 'button';
+            again.textContent = 'Neu beginnen';
+            again.addEventListener('click', () => location.reload());
+            box.appendChild(again);
+            desk.appendChild(box);
+            again.focus();
+            return;
+        }
+        const windows = snapshot.windows;
+        // Windows that went, or became another template, are drawn anew.
+        let keep = 0;
+        while (keep < shown.length && keep < windows.length && shown[keep].dataset.template === windows[keep].name &&
+               !windows[keep].picture === !shown[keep].isPicture)
+            ++keep;
+        if (menu && shown.indexOf(menu.windowEl) >= keep) closeMenu();
+        shown.slice(keep).forEach(el => el.remove());
+        shown = shown.slice(0, keep);
+        for (let i = keep; i < windows.length; ++i) {
+            const el = buildWindow(windows[i]);
+            el.isPicture = !!windows[i].picture;
+            el.style.zIndex = String(i + 1);
+            desk.appendChild(el);
+            shown.push(el);
+            el.placed = false;
+        }
+        let top = -1;
+        windows.forEach((win, i) => {
+            const el = shown[i];
+            el.hidden = !!win.hidden;
+            if (!win.hidden) top = i;
+            if (!win.picture) win.controls.forEach((c, k) => updateControl(el.controls[k], c));
+        });
+        // Each window opens centred on the one below it (the first on the page).
+        windows.forEach((win, i) => {
+            const el = shown[i];
+            if (el.placed || el.hidden) return;
+            let parent = null;
+            for (let k = i - 1; k >= 0; --k) if (!shown[k].hidden) { parent = shown[k]; break; }
+            centre(el, parent);
+            el.placed = true;
+        });
+        shownDepth = windows.length;
+        shown.forEach((el, i) => {
+            const onTop = i === top;
+            el.inert = !onTop;
+            el.classList.toggle('below', !onTop);
+            if (onTop) el.setAttribute('aria-modal', 'true'); else el.removeAttribute('aria-modal');
+        });
+        document.body.dataset.window = top >= 0 ? windows[top].name : '';
+        if (top >= 0) focusControl(shown[top], windows[top]);
+        showNotice(snapshot.notice);
+    }
+
+    function focusControl(el, win) {
+        const target = win.picture ? el.controls[0] : el.controls[win.focus];
+        if (win.picture) {
+            el.tabIndex = -1;
+            if (!el.contains(document.activeElement)) el.focus();
+            return;
+        }
+        if (!target) return;
+        let focusable = target;
+        if (target.classList.contains('radio')) focusable = target.firstChild;
+        const moved = el.lastFocus !== win.focus;
+        el.lastFocus = win.focus;
+        if (document.activeElement !== focusable) {
+            programmaticFocus = true;
+            focusable.focus({ preventScroll: true });
+            programmaticFocus = false;
+            if (focusable.tagName === 'INPUT' && focusable.type === 'text') focusable.select();
+        } else if (moved && focusable.tagName === 'INPUT' && focusable.type === 'text') {
+            focusable.select();
+        }
+    }
+
+    function showNotice(notice) {
+        if (!notice || notice.number === noticeNumber) return;
+        noticeNumber = notice.number;
+        noticeBox.textContent = notice.text;
+        noticeBox.hidden = false;
+        clearTimeout(noticeTimer);
+        noticeTimer = setTimeout(() => { noticeBox.hidden = true; }, 8000);
+    }
+
+    // ---- keys ------------------------------------------------------------------
+    function topWindow() {
+        if (!lastSnapshot) return null;
+        for (let i = shown.length - 1; i >= 0; --i)
+            if (!shown[i].hidden) return { el: shown[i], win: lastSnapshot.windows[i] };
+        return null;
+    }
+
+    document.addEventListener('keydown', e => {
+        const top = topWindow();
+        if (!top) return;
+        if (menu) { menuKey(e); return; }
+        const key = e.key;
+        const inField = e.target && e.target.tagName === 'INPUT' && e.target.type === 'text';
+        if (top.win.picture) {
+            if (key === 'Enter' || key === ' ' || key === 'Escape') {
+                e.preventDefault();
+                send({ t: 'key', key });
+            }
+            return;
+        }
+        if (top.win.menu && (key === 'F10' || (e.altKey && key.length === 1))) {
+            const letter = key.toLowerCase();
+            const p = key === 'F10' ? 0 : top.win.menu.findIndex(popup => mnemonicOf(popup.text) === letter);
+            if (p >= 0) {
+                e.preventDefault();
+                openMenu(top.el, p, -1);
+                return;
+            }
+        }
+        if (e.altKey && key.length === 1) {
+            e.preventDefault();
+            send({ t: 'key', key, alt: true });
+            return;
+        }
+        if (e.ctrlKey || e.metaKey) return;
+        if (key === 'Tab' || key === 'Enter' || key === 'Escape') {
+            e.preventDefault();
+            send({ t: 'key', key, shift: e.shiftKey });
+            return;
+        }
+        if (key === ' ' && !inField) {
+            e.preventDefault();
+            send({ t: 'key', key });
+            return;
+        }
+        if (key.startsWith('Arrow') && !(inField && (key === 'ArrowLeft' || key === 'ArrowRight'))) {
+            e.preventDefault();
+            send({ t: 'key', key });
+        }
+    }, true);
+
+    document.addEventListener('mousedown', e => {
+        if (menu && !menu.box.contains(e.target) && !e.target.closest('.menubar')) closeMenu();
+    });
+
+    // Closing the tab over an unsaved game asks the browser's own question.
+    window.addEventListener('beforeunload', e => {
+        if (!unsaved) return;
+        e.preventDefault();
+        e.returnValue = '';
+    });
+
+    // ---- files -------------------------------------------------------------------
+    let keepTimer = null;
+    let keeping = false;
+    let keepAgain = false;
+    function keepFiles() {
+        clearTimeout(keepTimer);
+        keepTimer = setTimeout(syncNow, 200);
+    }
+    function syncNow() {
+        if (keeping) { keepAgain = true; return; }
+        keeping = true;
+        Module.FS.syncfs(false, err => {
+            keeping = false;
+            if (err) console.warn('marvola: the browser storage refused the saves', err);
+            if (keepAgain) { keepAgain = false; syncNow(); }
+        });
+    }
+
+    function download(path) {
+        let bytes;
+        try {
+            bytes = Module.FS.readFile(path);
+        } catch (err) {
+            console.warn('marvola: nothing to download at', path);
+            return;
+        }
+        const blob = new Blob([bytes], { type: 'application/octet-stream' });
+        const url = URL.createObjectURL(blob);
+        const a = document.createElement('a');
+        a.href = url;
+        a.download = baseName(path);
+        a.dataset.role = 'download';
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+        document.body.dataset.downloads = String(Number(document.body.dataset.downloads || 0) + 1);
+    }
+
+    // The browser's storage holds the saves and autosaves; it is read into
+    // the game's file system before the game starts.
+    function mountStorage(module) {
+        const FS = module.FS;
+        try { FS.mkdir(KEEP); } catch (err) { /* already there */ }
+        try {
+            FS.mount(FS.filesystems.IDBFS, {}, KEEP);
+        } catch (err) {
+            console.warn('marvola: no browser storage; saves last until the page is closed', err);
+            return;
+        }
+        module.addRunDependency('marvola-storage');
+        FS.syncfs(true, err => {
+            if (err) console.warn('marvola: the browser storage could not be read', err);
+            module.removeRunDependency('marvola-storage');
+        });
+    }
+
+    measureUnits();
+    window.Module = {
+        marvolaPage: {
+            show: json => render(JSON.parse(json)),
+            nextEvent: () => (queue.length ? Promise.resolve(queue.shift()) : new Promise(resolve => { waiter = resolve; })),
+            picture: (key, width, height, rgba) => {
+                pictures.set(key, new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4), width, height));
+            },
+            download,
+            keepFiles,
+        },
+        preRun: [() => mountStorage(window.Module)],
+        print: text => console.log(text),
+        printErr: text => console.warn(text),
+    };
+})();
