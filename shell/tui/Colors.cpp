@@ -58,6 +58,15 @@ bool coloursInUse() {
     return gColour;
 }
 
+int roleBackground(Role role) {
+    if (!gColour)
+        return -1;
+    for (const auto& s : kSchemes)
+        if (s.role == role)
+            return COLORS >= 256 ? s.bg256 : s.bg8;
+    return -1;
+}
+
 int firstFreePair() {
     return static_cast<int>(std::size(kSchemes)) + 1;
 }

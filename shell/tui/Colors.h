@@ -26,6 +26,8 @@ attr_t attrFor(Role role);
 // Whether the roles are drawn in colour pairs, and the first pair number they
 // leave free for pictures.
 bool coloursInUse();
+// The colour number behind a role's cells; -1 where no colours are in use.
+int roleBackground(Role role);
 int firstFreePair();
 
 } // namespace marvola::tui

@@ -109,7 +109,7 @@ void DialogLayer::setHidden(bool hidden) {
         show_panel(panel_);
 }
 
-Cell DialogLayer::draw(bool onTop) {
+Cell DialogLayer::draw(bool onTop, PairCache* pairs) {
     if (win_ == nullptr || hidden_)
         return {};
     DrawState state;
@@ -117,6 +117,7 @@ Cell DialogLayer::draw(bool onTop) {
     state.edits = &edits_;
     state.widgets = &widgets_;
     state.menu = menu_.get();
+    state.pairs = pairs;
     Cell cursor = drawDialog(win_, window_, geometry_, state);
     if (menu_ && menu_->isOpen()) {
         menu_->drawPopup(top_, left_, geometry_.cols);

@@ -50,7 +50,8 @@ class DialogLayer {
     // Draws the dialog (and its open menu) and returns where the text cursor
     // belongs on the screen, {-1, -1} for none. Only the window on top shows
     // its focus, as only it takes keys.
-    Cell draw(bool onTop = true);
+    // pairs gives the icons' pictures their colours.
+    Cell draw(bool onTop = true, PairCache* pairs = nullptr);
     // The keys this window answers to now, for the hint line.
     std::string hint() const;
     // One thing the player did; afterwards the edit fields and the focus show

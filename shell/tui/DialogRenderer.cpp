@@ -2,11 +2,13 @@
 
 #include "shell/tui/ChartCells.h"
 #include "shell/tui/Colors.h"
+#include "shell/tui/HalfBlocks.h"
 #include "shell/tui/Icons.h"
 #include "shell/tui/MenuBar.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace marvola::tui {
@@ -92,7 +94,43 @@ Cell drawEdit(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, boo
     return {r.row, r.col + line.cursor() - first};
 }
 
-void drawIcon(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c) {
+// The picture in half blocks, centred in the control's cells as the desktop
+// centres its icon.
+void drawIconPicture(WINDOW* win, const ui::CellRect& r, const IconPicture& picture,
+                     PairCache& pairs) {
+    const auto colours = iconColours(picture, COLORS, roleBackground(Role::Icon));
+    const int rows = std::min(r.rows, picture.pixelRows / 2);
+    const int cols = std::min(r.cols, picture.cols);
+    const int top = r.row + (r.rows - rows) / 2;
+    const int left = r.col + (r.cols - cols) / 2;
+    std::vector<cchar_t> line(static_cast<std::size_t>(cols));
+    for (int row = 0; row < rows; ++row) {
+        const auto cells = halfBlockRow(colours[static_cast<std::size_t>(2 * row)],
+                                        colours[static_cast<std::size_t>(2 * row + 1)], pairs);
+        for (int col = 0; col < cols; ++col) {
+            const HalfBlock& cell = cells[static_cast<std::size_t>(col)];
+            if (cell.pair.fresh)
+                init_pair(static_cast<short>(cell.pair.number), static_cast<short>(cell.fg),
+                          static_cast<short>(cell.bg));
+            const wchar_t* glyph = cell.glyph == Glyph::Upper   ? L"\u2580"
+                                   : cell.glyph == Glyph::Lower ? L"\u2584"
+                                                                : L" ";
+            setcchar(&line[static_cast<std::size_t>(col)], glyph, A_NORMAL,
+                     static_cast<short>(cell.pair.number), nullptr);
+        }
+        mvwadd_wchnstr(win, top + row, left, line.data(), cols);
+    }
+}
+
+// A picture where the terminal has colours to spare and half blocks to draw
+// it with; the letters elsewhere, NO_COLOR included.
+void drawIcon(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, PairCache* pairs) {
+    const IconPicture* picture = iconPicture(c.text);
+    if (picture != nullptr && pairs != nullptr && pairs->capacity() > 0 && coloursInUse() &&
+        COLORS >= 8 && MB_CUR_MAX > 1) {
+        drawIconPicture(win, r, *picture, *pairs);
+        return;
+    }
     const std::string badge = iconBadge(c.text);
     if (badge.empty())
         return;
@@ -195,7 +233,7 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
             }
             break;
         case ControlKind::Icon:
-            drawIcon(win, r, c);
+            drawIcon(win, r, c, state.pairs);
             break;
         }
         if (state.widgets != nullptr)

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/tui/ColorMatch.h"
 #include "shell/tui/EditLine.h"
 #include "shell/tui/Layout.h"
 #include "shell/tui/Widget.h"
@@ -18,6 +19,7 @@ struct DrawState {
     std::map<std::size_t, EditLine>* edits = nullptr; // by control index
     const std::map<std::size_t, Widget*>* widgets = nullptr;
     const MenuBar* menu = nullptr;
+    PairCache* pairs = nullptr; // for the icons' pictures; none: their letters
 };
 
 // Draws any dialog into its window: frame and caption, menu bar, controls at

@@ -129,7 +129,7 @@ void TuiServices::drawAll() {
     drawDesktop(hint, notice_.empty() ? std::string() : " " + notice_ + " ");
     Cell cursor;
     for (auto* layer : stack_)
-        cursor = layer->draw(layer == stack_.back() && picture_ == nullptr);
+        cursor = layer->draw(layer == stack_.back() && picture_ == nullptr, &pairs());
     if (picture_ != nullptr) {
         picture_->draw();
         cursor = {};
@@ -250,13 +250,17 @@ bool closesPicture(const Input& in, const PictureLayer& picture) {
 
 } // namespace
 
-void TuiServices::showPicture(const ui::PictureView& view) {
+PairCache& TuiServices::pairs() {
     if (!pairs_) {
         // Pair numbers beyond a short cannot be given to setcchar.
         const int last = std::min(COLOR_PAIRS, 32768);
         pairs_.emplace(firstFreePair(), coloursInUse() ? last - firstFreePair() : 0);
     }
-    PictureLayer picture(view, *pairs_);
+    return *pairs_;
+}
+
+void TuiServices::showPicture(const ui::PictureView& view) {
+    PictureLayer picture(view, pairs());
     picture_ = &picture;
     struct Drop {
         PictureLayer*& picture;

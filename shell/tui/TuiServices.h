@@ -39,12 +39,14 @@ class TuiServices final : public ui::DialogServices {
     void layoutAll();
     void drawAll();
     bool fits() const;
+    // The colour pairs of the pictures and icons, made at the first need.
+    PairCache& pairs();
     // The next input; the notice goes as it says.
     Input nextInput();
 
     std::vector<DialogLayer*> stack_;
     PictureLayer* picture_ = nullptr; // above the stack while it is shown
-    std::optional<PairCache> pairs_;  // made with the first picture, kept for the screen's life
+    std::optional<PairCache> pairs_;  // kept for the screen's life
     bool mainVisible_ = true;
     bool tooSmall_ = false;
     std::string notice_;

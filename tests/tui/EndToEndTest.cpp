@@ -368,6 +368,31 @@ TEST_F(GameInTmux, NoColorMeansNoColourAnywhere) {
     EXPECT_NE(main.find("\x1b[7m"), std::string::npos) << main;
 }
 
+// The icons of a report: small pictures in half blocks where there are
+// colours, their letters under NO_COLOR.
+TEST_F(GameInTmux, IconsArePicturesInColourAndLettersWithout) {
+    for (const bool colour : {true, false}) {
+        SCOPED_TRACE(colour ? "colour" : "NO_COLOR");
+        // The game the last session kept when it was ended is not offered.
+        session_.reset();
+        std::filesystem::remove_all(stateHome());
+        ASSERT_NO_FATAL_FAILURE(
+            start("xterm-256color", (colour ? "" : "env NO_COLOR=1 ") + gameCommand()));
+        session_->keys({"Enter"});
+        expectMainWindow();
+        newGameByKeyboard();
+        expectScreen({"Römer Marcus"});
+        session_->keys({"Enter"}); // Ende der Runde, the default
+        expectScreen({"Ereignisse in diesem Jahr", "[ Weiter ]"});
+        session_->keys({"Enter"});
+        const std::string s = expectScreen({"Ergebnis des Handelns", "Scheffel Getreide"});
+        const bool blocks =
+            s.find(kUpperHalf) != std::string::npos || s.find(kLowerHalf) != std::string::npos;
+        EXPECT_EQ(blocks, colour) << s;
+        EXPECT_EQ(s.find(" Ur ") != std::string::npos, !colour) << s;
+    }
+}
+
 // A title picture that cannot be read gives its error box, then the window
 // without a picture, which a click closes as ever.
 TEST_F(GameInTmux, NoPictureGivesAnErrorBoxThenAnEmptyWindow) {
