@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 namespace marvola::qt {
 
@@ -26,6 +27,16 @@ class CodePageValidator : public QValidator {
         return persist::isCp1252Representable(input.toStdString()) ? Acceptable : Invalid;
     }
 };
+
+// The window manager writes the caption in bold, centred on the whole title
+// bar, with the room of its three buttons on either side of it; a narrower
+// window cuts the caption short.
+int captionRoom(const QString& caption, const QFont& font) {
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(caption) + 8 * metrics.height();
+}
 
 } // namespace
 
@@ -55,7 +66,10 @@ NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, const QFont& font, QWi
             edit_->setMaxLength(c.tpl->capacity);
             edit_->setText(toQt(c.text));
             edit_->selectAll();
-            edit_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+            edit_->setMinimumWidth(std::max(fontMetrics().averageCharWidth() * 30,
+                                            captionRoom(windowTitle(), font) -
+                                                layout->contentsMargins().left() -
+                                                layout->contentsMargins().right()));
             layout->addWidget(edit_);
             break;
         case ui::ControlKind::Button: {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -98,6 +99,21 @@ void PictureWindow::paintEvent(QPaintEvent*) {
 void PictureWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         accept();
+}
+
+// The window has no button to press; a player who reaches for the keyboard
+// goes on with the key the terminal names for it, or with the usual ones.
+void PictureWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 } // namespace marvola::qt

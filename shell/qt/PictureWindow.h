@@ -7,8 +7,9 @@
 namespace marvola::qt {
 
 // A picture at its own size in a window of fixed size, without scroll bars: a
-// larger picture is cut at the right and bottom. A click into it, or closing it,
-// ends it. While minimised the window shows a shrunken copy as its icon.
+// larger picture is cut at the right and bottom. A click into it, Enter, Space,
+// Esc or closing it ends it. While minimised the window shows a shrunken copy
+// as its icon.
 class PictureWindow : public QDialog {
   public:
     PictureWindow(const ui::PictureView& view, QWidget* parent);
@@ -18,6 +19,7 @@ class PictureWindow : public QDialog {
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:

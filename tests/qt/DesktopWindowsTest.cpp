@@ -96,6 +96,13 @@ TEST(Captions, EveryWindowIsCaptionedAsItsTemplateAlone) {
         .then("textInput",
               [](QWidget& w) {
                   EXPECT_EQ(w.windowTitle(), QStringLiteral("Marvola - Namenseingabe"));
+                  // Wide enough for the caption in a bold title bar font
+                  // with three buttons' room on either side.
+                  QFont bold = w.font();
+                  bold.setBold(true);
+                  const QFontMetrics metrics(bold);
+                  EXPECT_GE(w.width(),
+                            metrics.horizontalAdvance(w.windowTitle()) + 6 * metrics.height());
                   w.close();
               })
         .then("question", [](QWidget& w) {

@@ -308,6 +308,18 @@ TEST(PictureWindow, APictureTooShortForItsSizeShowsAnEmptyWindow) {
     EXPECT_EQ(QColor(toImage(two, false).pixel(1, 0)), QColor(Qt::black));
 }
 
+TEST(PictureWindow, EnterSpaceAndEscEndIt) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        PictureWindow window({"bild ", 100, 50, false, nullptr}, nullptr);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_A);
+        EXPECT_TRUE(window.isVisible()) << key;
+        QTest::keyClick(&window, key);
+        EXPECT_FALSE(window.isVisible()) << key;
+    }
+}
+
 TEST(PictureWindow, ClosingItEndsItAndNoPictureIsAnEmptyWindow) {
     QtServices services(QApplication::font());
     Player player;
