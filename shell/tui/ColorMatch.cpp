@@ -108,8 +108,14 @@ int luminance(uint32_t rgb) {
     return (299 * red(rgb) + 587 * green(rgb) + 114 * blue(rgb) + 500) / 1000;
 }
 
-bool litWhenInverted(uint32_t rgb) {
-    return luminance(rgb) < 128;
+bool brightAt(uint32_t rgb, int x, int y) {
+    // The 4 x 4 Bayer matrix: neighbouring thresholds lie far apart, so the
+    // pattern has no clumps.
+    static constexpr int kBayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    // Sixteen thresholds in the middle of sixteen equal steps: black is never
+    // bright, white always.
+    return luminance(rgb) >= 16 * kBayer[y & 3][x & 3] + 8;
 }
 
 PairCache::PairCache(int first, int count) : first_(first), count_(std::max(0, count)) {

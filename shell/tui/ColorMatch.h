@@ -20,10 +20,12 @@ uint32_t paletteColour(int index);
 // each terminal sets as it likes.
 int nearestColour(uint32_t rgb, int colours);
 
-// On a two-colour terminal a picture is drawn inverted: a pixel shows in the
-// foreground (lit) when it was dark, that is below half brightness.
 int luminance(uint32_t rgb); // 0 to 255
-bool litWhenInverted(uint32_t rgb);
+// Whether the pixel at (x, y) of a picture shown in two colours is the bright
+// one: ordered dithering, so that a surface of one grey becomes a fine pattern
+// with as many bright pixels as the grey is light, where a single threshold
+// would make it all one or all the other and shapes within it would vanish.
+bool brightAt(uint32_t rgb, int x, int y);
 
 // Colour pairs for the picture, handed out on demand from a fixed range of
 // pair numbers. When the range is used up a request gets the defined pair

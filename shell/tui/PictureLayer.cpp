@@ -119,8 +119,9 @@ void PictureLayer::drawCells() {
     wattrset(win_, A_NORMAL);
     const bool blocks = blocksAvailable();
     const bool colour = coloursInUse() && COLORS >= 8 && pairs_.capacity() > 0;
-    // A two-colour terminal shows the picture inverted; one that has colours
-    // but no pairs to spare shows it as it is, in its two video modes.
+    // A two-colour terminal shows the picture inverted, its dark pixels in
+    // the foreground; one that has colours but may not use them (NO_COLOR)
+    // or has no pairs to spare shows it as it is, in its two video modes.
     const bool inverted = !has_colors() || COLORS < 3;
     std::vector<int> uppers(static_cast<std::size_t>(cells_.cols));
     std::vector<int> lowers(uppers.size());
@@ -157,8 +158,10 @@ void PictureLayer::drawCells() {
             uint32_t lower = shrunk_.at(col, 2 * row + 1);
             if (!blocks)
                 upper = lower = mean(upper, lower);
-            const bool up = litWhenInverted(upper) == inverted;
-            const bool down = litWhenInverted(lower) == inverted;
+            // Without half blocks a cell is one pixel, which both halves share.
+            const int y = blocks ? 2 * row : row;
+            const bool up = brightAt(upper, col, y) != inverted;
+            const bool down = brightAt(lower, col, blocks ? y + 1 : y) != inverted;
             if (up && down)
                 put(win_, row + 1, col + 1, kBlank, A_REVERSE, 0);
             else if (up)

@@ -283,14 +283,42 @@ TEST(NearestColour, BasicColoursOn8And16) {
         EXPECT_LT(nearestColour(static_cast<uint32_t>(i) * 0x111111u, 8), 8);
 }
 
-TEST(Monochrome, DarkPixelsAreLitWhenInverted) {
-    EXPECT_TRUE(litWhenInverted(0x000000));
-    EXPECT_TRUE(litWhenInverted(0x7F7F7F));
-    EXPECT_FALSE(litWhenInverted(0x808080));
-    EXPECT_FALSE(litWhenInverted(0xFFFFFF));
-    EXPECT_TRUE(litWhenInverted(0x0000FF));               // blue is dark
-    EXPECT_FALSE(litWhenInverted(0x00FF00));              // green is bright
-    EXPECT_TRUE(litWhenInverted(0xFF0000 | 0xFF000000u)); // bits beyond the colour are ignored
+// A gradient shown in two colours keeps its shades as the share of bright
+// pixels, where a single threshold made each half one flat colour.
+TEST(Monochrome, AGradientIsDitheredByItsLightness) {
+    constexpr int kWidth = 64, kHeight = 8;
+    auto share = [&](uint32_t rgb) {
+        int bright = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                bright += brightAt(rgb, x, y) ? 1 : 0;
+        return bright;
+    };
+    struct Case {
+        uint32_t rgb;
+        int bright; // of a 4 x 4 block
+    };
+    for (const Case c : {Case{0x000000, 0}, Case{0xFFFFFF, 16}, Case{0x808080, 8},
+                         Case{0x404040, 4}, Case{0xC0C0C0, 12}, Case{0x0000FF, 2},
+                         Case{0x00FF00, 9}, Case{0xFF808080, 8}}) // bits beyond the colour ignored
+        EXPECT_EQ(share(c.rgb), c.bright) << std::hex << c.rgb;
+    // Left to right from black to white: each column of blocks at least as
+    // bright as the one before, the darkest and lightest ends flat.
+    int last = -1;
+    for (int bx = 0; bx < kWidth; bx += 4) {
+        int bright = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = bx; x < bx + 4; ++x) {
+                const auto grey = static_cast<uint32_t>(x * 255 / (kWidth - 1));
+                bright += brightAt(grey << 16 | grey << 8 | grey, x, y) ? 1 : 0;
+            }
+        EXPECT_GE(bright, last) << bx;
+        last = bright;
+        if (bx == 0) {
+            EXPECT_LE(bright, 4);
+        }
+    }
+    EXPECT_GE(last, 28);
 }
 
 TEST(PairCache, HandsOutNoMorePairsThanItsRangeAndThenTheNearest) {
