@@ -129,7 +129,6 @@
             el = document.createElement('img');
             el.className = 'icon';
             el.alt = '';
-            el.src = 'icons/' + c.text + '.svg';
             el.draggable = false;
             break;
         case 'group':
@@ -201,6 +200,14 @@
             drawChart(el, c);
             break;
         case 'icon':
+            // A dialog may change its icon, or show none.
+            if (el.dataset.text !== c.text) {
+                el.dataset.text = c.text;
+                if (c.text) el.src = 'icons/' + encodeURIComponent(c.text) + '.svg';
+                else el.removeAttribute('src');
+                el.hidden = !c.text;
+            }
+            break;
         case 'frame':
             break;
         default:

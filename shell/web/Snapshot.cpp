@@ -35,7 +35,8 @@ Json controlJson(const ui::DialogWindow& w, const ui::ControlState& c) {
     Json j;
     j["kind"] = kindName(t);
     j["id"] = t.id;
-    j["text"] = t.kind == ui::ControlKind::Icon ? std::string(t.text) : c.text;
+    // An icon's text is its resource name, which a dialog may change.
+    j["text"] = c.text;
     j["x"] = t.rect.x;
     j["y"] = t.rect.y;
     j["w"] = t.rect.w;
