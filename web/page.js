@@ -412,7 +412,7 @@
         picker.addEventListener('change', () => upload(picker.files, editIndex, okIndex));
         const button = document.createElement('button');
         button.type = 'button';
-        button.textContent = 'Datei hochladen …';
+        button.innerHTML = mnemonicHtml('Datei &hochladen …');
         button.dataset.role = 'upload-button';
         button.addEventListener('click', () => picker.click());
         box.append(picker, button);
@@ -694,6 +694,10 @@
             }
             return;
         }
+        if (top.win.name === 'OPENFILE' && openFileKey(e, top.el)) {
+            e.preventDefault();
+            return;
+        }
         if (top.win.menu && (key === 'F10' || (e.altKey && key.length === 1))) {
             const letter = key.toLowerCase();
             const p = key === 'F10' ? 0 : top.win.menu.findIndex(popup => mnemonicOf(popup.text) === letter);
@@ -724,6 +728,24 @@
             send({ t: 'key', key });
         }
     }, true);
+
+    // The stored games and the upload are the page's own, beside the game's
+    // field and buttons: the arrow keys go through the list, Alt+H uploads.
+    function openFileKey(e, windowEl) {
+        if (e.altKey && e.key.toLowerCase() === 'h') {
+            windowEl.querySelector('[data-role=upload]').click();
+            return true;
+        }
+        if (e.altKey || (e.key !== 'ArrowDown' && e.key !== 'ArrowUp')) return false;
+        const rows = Array.from(windowEl.querySelectorAll('.files [data-path]'));
+        if (!rows.length) return true;
+        const at = rows.findIndex(r => r.classList.contains('current'));
+        const next = at < 0 ? (e.key === 'ArrowDown' ? 0 : rows.length - 1)
+            : Math.max(0, Math.min(rows.length - 1, at + (e.key === 'ArrowDown' ? 1 : -1)));
+        rows[next].click();
+        rows[next].scrollIntoView({ block: 'nearest' });
+        return true;
+    }
 
     document.addEventListener('mousedown', e => {
         if (menu && !menu.box.contains(e.target) && !e.target.closest('.menubar')) closeMenu();
