@@ -1,0 +1,155 @@
+// One game in the page by keyboard alone: the page hands Tab, Enter, Esc, the
+// arrows, Space and Alt+letter to the game's keyboard rule, typing goes into
+// the fields.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { describe, it, before, after } = require('node:test');
+const { launch, catchDownloads } = require('./lib/browser');
+const g = require('./lib/game');
+const { resave } = require('./lib/native');
+
+const URL = process.env.MARVOLA_WEB_URL;
+
+describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (tests/web/run sets it)' }, () => {
+    let browser;
+    let page;
+    let keys;
+    let downloads;
+    const errors = [];
+    let afterYear;
+
+    async function alt(letter) {
+        await keys.down('Alt');
+        await keys.press(letter);
+        await keys.up('Alt');
+    }
+    async function press(...names) {
+        for (const name of names) await keys.press(name);
+    }
+    // The focus moves once the game has answered a key.
+    async function focusOn(id) {
+        try {
+            await page.waitForFunction(n => {
+                const c = document.activeElement && document.activeElement.closest('[data-id]');
+                return c && Number(c.dataset.id) === n;
+            }, { timeout: g.WAIT }, id);
+        } catch {
+            assert.fail(`the focus stayed on ${await g.focused(page)} in ${await g.topName(page)}, not ${id}`);
+        }
+    }
+
+    before(async () => {
+        browser = await launch();
+        downloads = await catchDownloads(browser);
+        page = await browser.newPage();
+        keys = page.keyboard;
+        page.on('pageerror', err => errors.push(err.message));
+        await page.goto(URL);
+    });
+    after(async () => {
+        await browser?.close();
+        downloads?.remove();
+    });
+
+    it('Enter goes on from the title picture; Alt+S and the arrows pick Neu', async () => {
+        await g.pastTitle(page, () => press('Enter'));
+        await alt('s');
+        await page.waitForSelector('.popup .current[data-id="101"]');
+        await press('ArrowDown');
+        await page.waitForSelector('.popup .current[data-id="103"]');
+        await press('ArrowUp', 'Enter');
+        await g.onTop(page, 'INPUT');
+        await focusOn(100);
+    });
+
+    it('takes a typed name with umlauts up to the field\'s eleven characters', async () => {
+        await keys.type('Jürgen Müller');
+        assert.equal(await g.text(page, 100), 'Jürgen Müll');
+        await press('Enter');
+        await g.onTop(page, 'ANFANG');
+        assert.equal(await g.text(page, 353), 'Jürgen Müll');
+        await press('Enter');
+        await g.onTop(page, 'MARVOLA');
+        assert.equal((await g.figures(page)).money, 4000);
+    });
+
+    it('buys land with Tab, the arrows, typing, Enter and Esc', async () => {
+        await press('Tab');
+        await focusOn(401);
+        await press('Enter');
+        await g.onTop(page, 'HANDEL');
+        await press('ArrowDown', 'ArrowDown');
+        await focusOn(103);
+        await press('Enter');
+        await g.onTop(page, 'LANDKAUF');
+        await focusOn(1107);
+        await keys.type('7');
+        await press('Tab', 'Tab');
+        await focusOn(1101);
+        await press('Enter');
+        await page.waitForFunction(() => document.querySelector('.window[data-template="LANDKAUF"] [data-id="1107"]').value !== '7');
+        await press('Escape');
+        await g.onTop(page, 'HANDEL');
+        await press('Escape');
+        await g.onTop(page, 'MARVOLA');
+        const f = await g.figures(page);
+        assert.equal(f.land, 107);
+        assert.ok(f.money < 4000);
+    });
+
+    it('Esc in the question of Neu over an unsaved game keeps the game', async () => {
+        const before = await g.figures(page);
+        await alt('s');
+        await press('Enter');
+        await g.onTop(page, 'MESSAGEBOX');
+        await press('Escape');
+        await g.onTop(page, 'MARVOLA');
+        assert.deepEqual(await g.figures(page), before);
+    });
+
+    it('ends the year by Enter and comes back with the focus on Handel', async () => {
+        await press('Tab', 'Tab', 'Tab');
+        await focusOn(999);
+        await press('Enter');
+        await g.onTop(page, 'BILANZ1');
+        await g.throughReports(page, true);
+        await focusOn(401);
+        afterYear = await g.figures(page);
+        assert.equal(afterYear.year, '201 v.Chr');
+    });
+
+    it('saves by Alt+S, S and Enter as the native program would', async () => {
+        await alt('s');
+        await press('s');
+        await g.onTop(page, 'SAVEFILE');
+        assert.equal(await g.text(page, 100), 'Jürgen Müll.sav');
+        await press('Enter');
+        const file = await downloads.next();
+        assert.equal(file.name, 'Jürgen Müll.sav');
+        assert.deepEqual(resave(file.bytes, null, 'Jürgen Müll').sav, file.bytes);
+    });
+
+    it('after a reload loads the game by its typed name', async () => {
+        await g.storedFile(page, /^\/home\/web\/saves\/Jürgen Müll\.sav$/);
+        await page.reload();
+        await g.pastTitle(page, () => press(' '));
+        await alt('s');
+        await press('l');
+        await g.onTop(page, 'OPENFILE');
+        await focusOn(100);
+        // The proposed pattern is selected, so typing replaces it.
+        await keys.type('Jürgen Müll');
+        await press('Enter');
+        await g.onTop(page, 'MARVOLA');
+        assert.deepEqual(await g.figures(page), afterYear);
+
+        await alt('i');
+        await press('Enter');
+        await g.onTop(page, 'CHRONIK');
+        assert.equal(await g.text(page, 1510), '202 v.Chr');
+        await press('Escape');
+        await g.onTop(page, 'MARVOLA');
+        assert.deepEqual(errors, []);
+    });
+});
