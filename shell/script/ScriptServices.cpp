@@ -5,6 +5,7 @@
 #include "shell/game/Game.h"
 #include "shell/platform/BenchHooks.h"
 #include "shell/script/StateJson.h"
+#include "ui/KindName.h"
 #include "ui/Template.h"
 
 #include <nlohmann/json.hpp>
@@ -22,29 +23,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int32_t kLastHundredth = 8639999;
-
-const char* kindName(const ui::ControlTemplate& c) {
-    // A chart is a frame that its dialog draws into.
-    if (ui::hasStyle(c, ui::Chart))
-        return "chart";
-    switch (c.kind) {
-    case ui::ControlKind::Button:
-        return "button";
-    case ui::ControlKind::Radio:
-        return "radio";
-    case ui::ControlKind::Edit:
-        return "edit";
-    case ui::ControlKind::Text:
-        return "text";
-    case ui::ControlKind::Group:
-        return "group";
-    case ui::ControlKind::Icon:
-        return "icon";
-    case ui::ControlKind::Frame:
-        return "frame";
-    }
-    return "text";
-}
 
 bool parseInt(std::string_view s, int64_t& out) {
     if (s.empty())
@@ -156,7 +134,7 @@ void ScriptServices::writeSnapshot() {
     for (const auto& c : w.controls()) {
         Json item;
         item["id"] = c.tpl->id;
-        item["kind"] = top.isPicture ? "picture" : kindName(*c.tpl);
+        item["kind"] = top.isPicture ? "picture" : std::string(ui::kindName(*c.tpl));
         item["text"] = c.tpl->kind == ui::ControlKind::Icon ? std::string(c.tpl->text) : c.text;
         if (c.tpl->kind == ui::ControlKind::Radio)
             item["checked"] = c.checked;

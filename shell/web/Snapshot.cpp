@@ -1,6 +1,7 @@
 #include "shell/web/Snapshot.h"
 
 #include "ui/Chart.h"
+#include "ui/KindName.h"
 
 namespace marvola::web {
 
@@ -8,32 +9,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* kindName(const ui::ControlTemplate& c) {
-    if (ui::hasStyle(c, ui::Chart))
-        return "chart";
-    switch (c.kind) {
-    case ui::ControlKind::Button:
-        return "button";
-    case ui::ControlKind::Radio:
-        return "radio";
-    case ui::ControlKind::Edit:
-        return "edit";
-    case ui::ControlKind::Text:
-        return "text";
-    case ui::ControlKind::Group:
-        return "group";
-    case ui::ControlKind::Icon:
-        return "icon";
-    case ui::ControlKind::Frame:
-        return "frame";
-    }
-    return "text";
-}
-
 Json controlJson(const ui::DialogWindow& w, const ui::ControlState& c) {
     const ui::ControlTemplate& t = *c.tpl;
     Json j;
-    j["kind"] = kindName(t);
+    j["kind"] = std::string(ui::kindName(t));
     j["id"] = t.id;
     // An icon's text is its resource name, which a dialog may change.
     j["text"] = c.text;
