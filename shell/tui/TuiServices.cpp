@@ -4,6 +4,7 @@
 #include "shell/platform/BenchHooks.h"
 #include "shell/tui/Colors.h"
 #include "shell/tui/FileChooser.h"
+#include "shell/tui/FrameDump.h"
 #include "shell/tui/ServiceLayout.h"
 #include "ui/Utf8.h"
 
@@ -142,6 +143,7 @@ void TuiServices::drawAll() {
         curs_set(0);
     }
     doupdate();
+    dumpFirstFrame();
     benchFirstFrameDrawn();
 }
 
