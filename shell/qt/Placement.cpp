@@ -40,8 +40,9 @@ QMargins expectedFrame(const QWidget& window) {
     return lastFrameSeen();
 }
 
-// Puts the window at the centre, its frame as given.
-void centre(QWidget& window, const QMargins& frame) {
+// Puts the window at the centre, its frame as given; gives where its client
+// area was put.
+QPoint centre(QWidget& window, const QMargins& frame) {
     const QWidget* parent =
         window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
     QScreen* screen =
@@ -49,7 +50,7 @@ void centre(QWidget& window, const QMargins& frame) {
     if (screen == nullptr)
         screen = window.screen();
     if (screen == nullptr)
-        return;
+        return window.geometry().topLeft();
     const QRect available = screen->availableGeometry();
     const QRect around =
         parent != nullptr && parent->isVisible() ? parent->frameGeometry() : available;
@@ -62,6 +63,7 @@ void centre(QWidget& window, const QMargins& frame) {
         window.setGeometry(QRect(client, window.size()));
     else
         window.move(client - QPoint(frame.left(), frame.top()));
+    return client;
 }
 
 // The frame is only known once the window manager has put it around the
@@ -87,7 +89,7 @@ class PlaceOnShow final : public QObject {
         case QEvent::Show:
             if (!window.testAttribute(Qt::WA_Moved)) {
                 assumed_ = expectedFrame(window);
-                centre(window, assumed_);
+                placed_ = centre(window, assumed_);
                 settling_ = true;
                 // The window manager tells the frame when it pleases, and Qt
                 // sends no event for it; it is asked for a little while.
@@ -101,6 +103,12 @@ class PlaceOnShow final : public QObject {
         case QEvent::Expose:
             settle(window);
             break;
+        case QEvent::Hide:
+            // A window going away, or being taken apart, tells no frame: its
+            // size is no longer the one the window manager framed.
+            settling_ = false;
+            timer_.stop();
+            break;
         default:
             break;
         }
@@ -109,7 +117,8 @@ class PlaceOnShow final : public QObject {
 
   private:
     void settle(QWidget& window) {
-        if (!settling_ || window.windowHandle() == nullptr)
+        if (!settling_ || !window.isVisible() || window.windowHandle() == nullptr ||
+            !window.windowHandle()->isVisible())
             return;
         // No frame yet is no news: the window manager has not told it.
         const QMargins frame = window.windowHandle()->frameMargins();
@@ -117,13 +126,16 @@ class PlaceOnShow final : public QObject {
             return;
         settling_ = false;
         lastFrameSeen() = frame;
-        if (frame != assumed_) {
+        // A frame other than assumed, or a window manager that placed the
+        // window by itself, moves it once more.
+        if (frame != assumed_ || window.geometry().topLeft() != placed_) {
             assumed_ = frame;
-            centre(window, frame);
+            placed_ = centre(window, frame);
         }
     }
 
     QMargins assumed_;
+    QPoint placed_;
     bool settling_ = false;
     int ticks_ = 0;
     QTimer timer_;
@@ -146,12 +158,6 @@ QPoint centredClient(const QRect& around, const QSize& client, const QMargins& f
 
 void placeWhenShown(QWidget& window) {
     window.installEventFilter(new PlaceOnShow(&window));
-}
-
-void placeOnFirstShow(QWidget& window) {
-    // Moved once by us or by the player: the window stays where it is.
-    if (!window.testAttribute(Qt::WA_Moved))
-        centre(window, expectedFrame(window));
 }
 
 } // namespace marvola::qt
