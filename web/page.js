@@ -160,6 +160,23 @@
         return el;
     }
 
+    // A field is named for screen readers by the text that asks for it: the
+    // nearest fixed text above it or to its left.
+    function labelFields(el, win) {
+        if (win.picture) return;
+        win.controls.forEach((c, i) => {
+            if (c.kind !== 'edit') return;
+            let best = null;
+            let bestDistance = Infinity;
+            win.controls.forEach(t => {
+                if (t.kind !== 'text' || !t.text.trim() || t.y > c.y + c.h / 2) return;
+                const distance = Math.abs(c.y - (t.y + t.h)) + Math.max(0, t.x - c.x) / 4;
+                if (distance < bestDistance) { best = t; bestDistance = distance; }
+            });
+            if (best) el.controls[i].setAttribute('aria-label', plain(best.text).trim());
+        });
+    }
+
     function placeControl(el, c) {
         el.style.left = Math.round(c.x * unitX) + 'px';
         el.style.top = Math.round(c.y * unitY) + 'px';
@@ -614,6 +631,7 @@
             shown.push(el);
             el.placed = false;
         }
+        for (let i = keep; i < windows.length; ++i) labelFields(shown[i], windows[i]);
         let top = -1;
         windows.forEach((win, i) => {
             const el = shown[i];
@@ -621,15 +639,7 @@
             if (!win.hidden) top = i;
             if (!win.picture) win.controls.forEach((c, k) => updateControl(el.controls[k], c));
         });
-        // Each window opens centred on the one below it (the first on the page).
-        windows.forEach((win, i) => {
-            const el = shown[i];
-            if (el.placed || el.hidden) return;
-            let parent = null;
-            for (let k = i - 1; k >= 0; --k) if (!shown[k].hidden) { parent = shown[k]; break; }
-            centre(el, parent);
-            el.placed = true;
-        });
+        placeWindows();
         shownDepth = windows.length;
         shown.forEach((el, i) => {
             const onTop = i === top;
@@ -641,6 +651,22 @@
         if (top >= 0) focusControl(shown[top], windows[top]);
         showNotice(snapshot.notice);
     }
+
+    // Each window opens centred on the one below it (the first on the page),
+    // and stays where it is until the page changes its size.
+    function placeWindows() {
+        shown.forEach((el, i) => {
+            if (el.placed || el.hidden) return;
+            let parent = null;
+            for (let k = i - 1; k >= 0; --k) if (!shown[k].hidden) { parent = shown[k]; break; }
+            centre(el, parent);
+            el.placed = true;
+        });
+    }
+    window.addEventListener('resize', () => {
+        shown.forEach(el => { el.placed = false; });
+        placeWindows();
+    });
 
     function focusControl(el, win) {
         const target = win.picture ? el.controls[0] : el.controls[win.focus];
