@@ -23,6 +23,7 @@
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 namespace marvola::qt {
@@ -436,6 +437,14 @@ void TemplateDialog::closeEvent(QCloseEvent* event) {
     // first); done() then hides it.
     event->ignore();
     closeRequested();
+}
+
+void TemplateDialog::showEvent(QShowEvent* event) {
+    // The window system gets a title with no text as Qt's program name; a
+    // blank one leaves the title bar empty, as the template has it.
+    if (windowTitle().isEmpty() && windowHandle() != nullptr)
+        windowHandle()->setTitle(QStringLiteral(" "));
+    QDialog::showEvent(event);
 }
 
 void TemplateDialog::reject() {

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -89,6 +90,14 @@ TEST(Captions, EveryWindowIsCaptionedAsItsTemplateAlone) {
             window.windowTitle(),
             QString::fromUtf8(tpl->caption.data(), static_cast<qsizetype>(tpl->caption.size())))
             << tpl->name;
+        // Qt hands an empty title to the window system as the program's name.
+        if (tpl->caption.empty()) {
+            window.show();
+            ASSERT_NE(window.windowHandle(), nullptr);
+            EXPECT_FALSE(window.windowHandle()->title().isEmpty()) << tpl->name;
+            EXPECT_TRUE(window.windowHandle()->title().trimmed().isEmpty()) << tpl->name;
+            window.hide();
+        }
     }
     QtServices services(QApplication::font());
     Player player;
