@@ -11,7 +11,7 @@ const { resave } = require('./lib/native');
 
 const URL = process.env.MARVOLA_WEB_URL;
 
-describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (tests/web/run sets it)' }, () => {
+describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (tests/web/run sets it)', timeout: 300000 }, () => {
     let browser;
     let page;
     let keys;

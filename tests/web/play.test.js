@@ -11,7 +11,7 @@ const { resave } = require('./lib/native');
 
 const URL = process.env.MARVOLA_WEB_URL;
 
-describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (tests/web/run sets it)' }, () => {
+describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (tests/web/run sets it)', timeout: 300000 }, () => {
     let browser;
     let page;
     let downloads;
@@ -101,8 +101,10 @@ describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (t
             await d.dismiss();
             resolve(d.type());
         }));
-        await page.reload({ timeout: 3000 }).catch(() => {});
-        assert.equal(await asked, 'beforeunload');
+        const leaving = page.evaluate(() => location.reload()).catch(() => {});
+        assert.equal(await Promise.race([asked, new Promise(resolve => setTimeout(resolve, 5000, 'no question'))]),
+            'beforeunload');
+        await leaving;
         await g.onTop(page, 'MARVOLA');
         assert.deepEqual(await g.figures(page), afterYear);
     });
@@ -182,6 +184,28 @@ describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (t
         assert.deepEqual(file.bytes, saved.chronik);
         await g.click(page, 1553);
         await g.onTop(page, 'MARVOLA');
+    });
+
+    it('loads the downloaded game with its chronicle into a browser that keeps none, by upload', async () => {
+        const context = await browser.createBrowserContext();
+        try {
+            const fresh = await context.newPage();
+            fresh.on('pageerror', err => errors.push(err.message));
+            await fresh.goto(URL);
+            await g.pastTitle(fresh, () => fresh.keyboard.press('Enter'));
+            await g.menu(fresh, 0, 103);
+            await g.onTop(fresh, 'OPENFILE');
+            assert.equal(await fresh.$('.window[data-template="OPENFILE"] .files'), null);
+            const picker = await fresh.$('.window[data-template="OPENFILE"] input[type="file"][data-role="upload"]');
+            await picker.uploadFile(`${downloads.folder}/Jürgen.sav`, `${downloads.folder}/Jürgen.chronik`);
+            await g.onTop(fresh, 'MARVOLA');
+            assert.deepEqual(await g.figures(fresh), afterYear);
+            await g.menu(fresh, 1, 105);
+            await g.onTop(fresh, 'CHRONIK');
+            assert.equal(await g.text(fresh, 1510), '202 v.Chr');
+        } finally {
+            await context.close();
+        }
         assert.deepEqual(errors, []);
     });
 });
