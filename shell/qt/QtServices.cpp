@@ -18,9 +18,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTreeView>
 #include <QUrl>
 #include <utility>
 #include <vector>
@@ -109,6 +111,22 @@ void offerAutosaves(QFileDialog& dialog) {
     dialog.setSidebarUrls(places);
 }
 
+// Qt's own column widths cut the file type and the date to a few letters
+// each; the name takes what room is left.
+void showDetailsWhole(QFileDialog& dialog) {
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(dialog.sizeHint().expandedTo(
+        QSize(metrics.averageCharWidth() * 110, metrics.height() * 30)));
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (list == nullptr)
+        return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 QString tooLongText(int capacity) {
     return QStringLiteral("Der Dateiname ist zu lang: erlaubt sind höchstens %1 Zeichen.")
         .arg(capacity);
@@ -179,6 +197,7 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
         QFileDialog dialog(owner(), toQt(model.tpl().caption), folder);
         dialog.setObjectName(QStringLiteral("fileChoice"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        showDetailsWhole(dialog);
         placeWhenShown(dialog);
         offerAutosaves(dialog);
         dialog.setNameFilters(

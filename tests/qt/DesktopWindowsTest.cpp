@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -220,6 +221,33 @@ TEST_F(FileDialogs, SpeakGerman) {
     std::string path = "Gaius.sav";
     EXPECT_EQ(services.fileChoice(ui::FileMode::Save, "Spielstand speichern", path), ui::kOk);
     EXPECT_EQ(QString::fromStdString(path), dir.filePath(QStringLiteral("rich.sav")));
+    EXPECT_TRUE(player.finished());
+}
+
+// The list shows a file's size, type and date whole, not cut to a few letters.
+TEST_F(FileDialogs, ShowTheDetailsWhole) {
+    QFile existing(dir.filePath(QStringLiteral("rich.sav")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("1\r\n");
+    existing.close();
+    player.then("fileChoice", [&](QWidget& w) {
+        auto* list = w.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel* model = list->model();
+        const QModelIndex root = list->rootIndex();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) > 0; }));
+        QTest::qWait(50);
+        const QFontMetrics metrics(list->font());
+        for (int column = 1; column < model->columnCount(root); ++column) {
+            const QString text = model->index(0, column, root).data().toString();
+            EXPECT_GE(list->columnWidth(column), metrics.horizontalAdvance(text))
+                << column << ": " << text.toStdString();
+        }
+        static_cast<QDialog&>(w).reject();
+    });
+    player.start();
+    std::string path = "*.sav";
+    EXPECT_EQ(services.fileChoice(ui::FileMode::Open, "Spielstand laden", path), ui::kCancel);
     EXPECT_TRUE(player.finished());
 }
 
