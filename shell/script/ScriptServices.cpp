@@ -84,25 +84,6 @@ int ScriptServices::runService(ui::ServiceWindow& box, bool isPicture) {
     return run(window, std::string(box.tpl().name), isPicture);
 }
 
-int ScriptServices::question(std::string_view text, std::string_view caption) {
-    ui::QuestionBox box(text, caption);
-    return runService(box) == ui::kOk ? ui::kOk : ui::kCancel;
-}
-
-void ScriptServices::error(std::string_view text, std::string_view caption) {
-    ui::ErrorBox box(text, caption);
-    runService(box);
-}
-
-int ScriptServices::textInput(std::string_view caption, std::string_view prompt,
-                              std::string& buffer, int maxChars) {
-    ui::TextInputBox box(caption, prompt, buffer, maxChars);
-    if (runService(box) != ui::kOk)
-        return ui::kCancel;
-    buffer = box.result();
-    return ui::kOk;
-}
-
 int ScriptServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
     ui::FileChoiceBox box(mode, caption, path);
     if (runService(box) != ui::kOk)
@@ -120,10 +101,7 @@ void ScriptServices::setMainWindowVisible(bool visible) {
 }
 
 void ScriptServices::showPicture(const ui::PictureView& view) {
-    const ui::Picture* picture = view.picture;
-    ui::PictureBox box(view.caption, picture == nullptr ? ""
-                                                        : std::to_string(picture->width) + "x" +
-                                                              std::to_string(picture->height));
+    ui::PictureBox box(view.caption, pictureSize(view));
     runService(box, true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/script/DrawQueue.h"
 #include "sim/Random.h"
-#include "ui/DialogServices.h"
+#include "ui/BoxServices.h"
 #include "ui/DialogWindow.h"
 
 #include <iosfwd>
@@ -20,7 +20,7 @@ struct InputEnded {};
 
 // The headless front end: answers every dialog service from a command stream
 // and writes each window the program waits in as one JSON line.
-class ScriptServices final : public ui::DialogServices {
+class ScriptServices final : public ui::BoxServices {
   public:
     ScriptServices(std::istream& in, std::ostream& out, Random& random);
     ~ScriptServices() override;
@@ -28,10 +28,6 @@ class ScriptServices final : public ui::DialogServices {
     ScriptServices& operator=(const ScriptServices&) = delete;
 
     int runModal(ui::Dialog& dialog) override;
-    int question(std::string_view text, std::string_view caption) override;
-    void error(std::string_view text, std::string_view caption) override;
-    int textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
-                  int maxChars) override;
     int fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) override;
     void setMainWindowVisible(bool visible) override;
     void showPicture(const ui::PictureView& view) override;
@@ -51,7 +47,8 @@ class ScriptServices final : public ui::DialogServices {
     };
 
     int run(ui::DialogWindow& window, std::string name, bool isPicture = false);
-    int runService(ui::ServiceWindow& box, bool isPicture = false);
+    int runService(ui::ServiceWindow& box) override { return runService(box, false); }
+    int runService(ui::ServiceWindow& box, bool isPicture);
     void writeSnapshot();
     // False for a line that holds no command.
     bool handle(const std::string& line);

@@ -132,25 +132,6 @@ int WebServices::runService(ui::ServiceWindow& box, std::vector<std::string> fil
     return run(window, true, nullptr, std::move(files));
 }
 
-int WebServices::question(std::string_view text, std::string_view caption) {
-    ui::QuestionBox box(text, caption);
-    return runService(box) == ui::kOk ? ui::kOk : ui::kCancel;
-}
-
-void WebServices::error(std::string_view text, std::string_view caption) {
-    ui::ErrorBox box(text, caption);
-    runService(box);
-}
-
-int WebServices::textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
-                           int maxChars) {
-    ui::TextInputBox box(caption, prompt, buffer, maxChars);
-    if (runService(box) != ui::kOk)
-        return ui::kCancel;
-    buffer = box.result();
-    return ui::kOk;
-}
-
 std::string WebServices::savePathFor(const std::string& chosen) const {
     // The page has one folder of saves; whatever folder a typed name holds,
     // the file goes there.
@@ -211,10 +192,7 @@ void WebServices::setMainWindowVisible(bool visible) {
 }
 
 void WebServices::showPicture(const ui::PictureView& view) {
-    const ui::Picture* picture = view.picture;
-    ui::PictureBox box(view.caption, picture == nullptr ? ""
-                                                        : std::to_string(picture->width) + "x" +
-                                                              std::to_string(picture->height));
+    ui::PictureBox box(view.caption, pictureSize(view));
     ui::DialogWindow window(box.tpl(), box);
     window.open();
     run(window, false, &view);

@@ -2,7 +2,7 @@
 #include "shell/web/Page.h"
 #include "shell/web/Snapshot.h"
 #include "shell/web/WebWindow.h"
-#include "ui/DialogServices.h"
+#include "ui/BoxServices.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,17 +18,13 @@ namespace marvola::web {
 // The dialog services in a web page. Every open window is one frame of a
 // stack, the main window at the bottom; while the top one waits, the page is
 // shown the whole stack and the services wait for the page's next event.
-class WebServices final : public ui::DialogServices {
+class WebServices final : public ui::BoxServices {
   public:
     // Saved games go into savesFolder, a folder the page keeps in the
     // browser's storage.
     WebServices(Page& page, std::filesystem::path savesFolder);
 
     int runModal(ui::Dialog& dialog) override;
-    int question(std::string_view text, std::string_view caption) override;
-    void error(std::string_view text, std::string_view caption) override;
-    int textInput(std::string_view caption, std::string_view prompt, std::string& buffer,
-                  int maxChars) override;
     int fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) override;
     void setMainWindowVisible(bool visible) override;
     void showPicture(const ui::PictureView& view) override;
@@ -57,7 +53,8 @@ class WebServices final : public ui::DialogServices {
 
     int run(ui::DialogWindow& window, bool service, const ui::PictureView* picture = nullptr,
             std::vector<std::string> files = {});
-    int runService(ui::ServiceWindow& box, std::vector<std::string> files = {});
+    int runService(ui::ServiceWindow& box) override { return runService(box, {}); }
+    int runService(ui::ServiceWindow& box, std::vector<std::string> files);
     void publish();
     void offerWrittenSave();
     void offerChronicle();
