@@ -19,9 +19,21 @@ namespace marvola::tui {
 
 namespace {
 
-// Codes of our own beyond ncurses' keys, for the paste's brackets.
-constexpr int kPasteStart = KEY_MAX + 1;
-constexpr int kPasteEnd = KEY_MAX + 2;
+// Codes of our own for the paste's brackets. They lie past every code that
+// ncurses gives the extended keys of the terminal description (from
+// KEY_MAX + 1 on: the console's second back tab is one), so that no key of
+// the description is taken for a paste.
+int gPasteStart = KEY_MAX + 1;
+int gPasteEnd = KEY_MAX + 2;
+
+int firstFreeKeyCode() {
+    int free = KEY_MAX + 1;
+    // The extended keys are numbered one after the other.
+    for (int code = KEY_MAX + 1; code < free + 64; ++code)
+        if (keyname(code) != nullptr)
+            free = code + 1;
+    return free;
+}
 
 struct Sequence {
     const char* bytes;
@@ -65,8 +77,9 @@ constexpr Sequence kSequences[] = {
     {"\033[21~", KEY_F(10)},
     {"\033[23~", KEY_F(11)},
     {"\033[24~", KEY_F(12)},
-    {"\033[200~", kPasteStart},
-    {"\033[201~", kPasteEnd},
+    // Shift-Tab as xterm, tmux, screen and rxvt send it, which the console's
+    // description does not name.
+    {"\033[Z", KEY_BTAB},
 };
 
 std::string toUtf8(wint_t ch) {
@@ -160,7 +173,7 @@ Input readPaste() {
     for (;;) {
         wint_t ch = 0;
         const int kind = wget_wch(stdscr, &ch);
-        if (kind == ERR || (kind == KEY_CODE_YES && ch == static_cast<wint_t>(kPasteEnd)))
+        if (kind == ERR || (kind == KEY_CODE_YES && ch == static_cast<wint_t>(gPasteEnd)))
             break;
         if (kind == OK && ch >= 32 && ch != 127 && !(ch >= 0x80 && ch < 0xA0))
             in.text += toUtf8(ch);
@@ -180,7 +193,7 @@ void dropSequence() {
 }
 
 Input decode(int kind, wint_t ch) {
-    if (kind == KEY_CODE_YES && ch == static_cast<wint_t>(kPasteStart))
+    if (kind == KEY_CODE_YES && ch == static_cast<wint_t>(gPasteStart))
         return readPaste();
     if (kind == KEY_CODE_YES)
         return fromKeyCode(ch);
@@ -241,9 +254,16 @@ void waitForInput(int timeoutMs) {
 } // namespace
 
 void defineKeySequences() {
+    // A sequence the description gives one of its extended keys, which this
+    // program does not read, is taken for the key it stands for elsewhere.
     for (const Sequence& s : kSequences)
-        if (key_defined(s.bytes) == 0)
+        if (const int code = key_defined(s.bytes); code == 0 || code > KEY_MAX)
             define_key(s.bytes, s.code);
+    static const int paste = firstFreeKeyCode();
+    gPasteStart = paste;
+    gPasteEnd = paste + 1;
+    define_key("\033[200~", gPasteStart);
+    define_key("\033[201~", gPasteEnd);
 }
 
 void setBracketedPaste(bool on) {

@@ -60,8 +60,15 @@ class EndToEnd : public GameInTmux, public ::testing::WithParamInterface<const c
         // in many colours, the main window not yet made.
         const std::string s = session_->screen();
         EXPECT_EQ(s.find(kMainTitle), std::string::npos) << s;
-        EXPECT_GE(backgroundColours(session_->screenWithAttributes()), 16);
+        if (richColours()) {
+            EXPECT_GE(backgroundColours(session_->screenWithAttributes()), 16);
+        }
         EXPECT_EQ(topEdge(s).cols, 64) << s;
+    }
+
+    // Whether the terminal has the 256 colours the colour checks look for.
+    bool richColours() const {
+        return std::string(GetParam()).find("256color") != std::string::npos;
     }
 
     // Polls until the screen is the given one again, the program still running.
@@ -206,6 +213,8 @@ TEST_P(EndToEnd, TheHintLineNamesTheKeysOfTheWindowOnTop) {
     EXPECT_EQ(lastRow(trade).find("Strg+C"), std::string::npos) << trade;
     // The focus shows in the window on top alone (its blue, 25 of the 256),
     // not on the main window's Handel behind it.
+    if (!richColours())
+        return;
     std::istringstream rows(session_->screenWithAttributes());
     std::vector<std::string> focused;
     for (std::string row; std::getline(rows, row);)
@@ -269,7 +278,8 @@ TEST_P(EndToEnd, TheTitlePictureFollowsTheScreenSize) {
     expectMainWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, EndToEnd, ::testing::Values("tmux-256color", "xterm-256color"),
+INSTANTIATE_TEST_SUITE_P(Terminals, EndToEnd,
+                         ::testing::Values("tmux-256color", "xterm-256color", "screen", "linux"),
                          [](const auto& info) {
                              std::string name = info.param;
                              for (auto& ch : name)
