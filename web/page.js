@@ -313,6 +313,7 @@
         const client = document.createElement('div');
         client.className = 'client';
         el.appendChild(client);
+        if (win.menu) win.menu.forEach((popup, p) => el.appendChild(buildPopup(popup, p)));
         el.controls = [];
         if (win.picture) {
             const canvas = document.createElement('canvas');
@@ -477,14 +478,14 @@
         return bar;
     }
 
-    function openMenu(windowEl, p, item) {
-        closeMenu();
-        const popup = lastSnapshot.windows[shown.indexOf(windowEl)].menu[p];
-        const title = windowEl.querySelector('.menubar [data-popup="' + p + '"]');
-        title.classList.add('open');
+    // Every popup is made with its window and stays in the page, hidden, so
+    // that its commands can be found (data-id) whether it is open or not.
+    function buildPopup(popup, p) {
         const box = document.createElement('div');
         box.className = 'popup';
         box.setAttribute('role', 'menu');
+        box.dataset.popup = String(p);
+        box.hidden = true;
         popup.items.forEach((it, i) => {
             if (it.id === 0) {
                 box.appendChild(document.createElement('hr'));
@@ -504,11 +505,20 @@
             });
             box.appendChild(row);
         });
+        return box;
+    }
+
+    function openMenu(windowEl, p, item) {
+        closeMenu();
+        const popup = lastSnapshot.windows[shown.indexOf(windowEl)].menu[p];
+        const title = windowEl.querySelector('.menubar [data-popup="' + p + '"]');
+        const box = windowEl.querySelector('.popup[data-popup="' + p + '"]');
+        title.classList.add('open');
         const at = title.getBoundingClientRect();
         const origin = windowEl.getBoundingClientRect();
+        box.hidden = false;
         box.style.left = (at.left - origin.left) + 'px';
         box.style.top = (at.bottom - origin.top) + 'px';
-        windowEl.appendChild(box);
         if (popup.right) {
             const width = box.getBoundingClientRect().width;
             box.style.left = Math.max(0, at.right - origin.left - width) + 'px';
@@ -531,7 +541,7 @@
     }
     function closeMenu() {
         if (!menu) return;
-        menu.box.remove();
+        menu.box.hidden = true;
         menu.windowEl.querySelectorAll('.menubar .open').forEach(t => t.classList.remove('open'));
         menu = null;
     }
