@@ -39,6 +39,8 @@ async function launch() {
         '--disable-component-update',
         '--disable-sync',
         `--user-data-dir=${profile}`,
+        // Containers often give /dev/shm only a few megabytes.
+        '--disable-dev-shm-usage',
     ];
     // Chromium refuses to run its sandbox as root, as in containers.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
