@@ -6,6 +6,7 @@
 #include "shell/game/Game.h"
 #include "sim/GameState.h"
 #include "sim/Random.h"
+#include "tests/TestFolder.h"
 #include "ui/NullServices.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,6 @@ class FixedClock final : public Clock {
 class HangupSave : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("marvola-hangup-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        if (const char* old = std::getenv("XDG_STATE_HOME"))
-            saved_ = old;
-        ::setenv("XDG_STATE_HOME", root_.c_str(), 1);
         GameState kept;
         kept.resetForNewGame("Gaius");
         kept.year = 199;
@@ -47,14 +40,6 @@ class HangupSave : public ::testing::Test {
         keptHistory_.append(recordOfYearEnd(200, false, after, {{"BILANZ1", {{801, "Ruhe"}}}}));
         ASSERT_EQ(persist::saveHangup(kept, keptHistory_), persist::SaveResult::Saved);
     }
-    void TearDown() override {
-        if (saved_)
-            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
-        else
-            ::unsetenv("XDG_STATE_HOME");
-        fs::remove_all(root_);
-    }
-
     // Runs the program up to its main window, which the services close at once.
     const GameState run(Game::HangupSave hangup, int answer) {
         services_.replies.question = answer;
@@ -69,8 +54,9 @@ class HangupSave : public ::testing::Test {
     ui::NullServices services_;
     History keptHistory_;
     History history_; // the chronicle of the game run() played
-    fs::path root_;
-    std::optional<std::string> saved_;
+    test_support::TestFolder folder_{"hangup"};
+    const fs::path& root_ = folder_.path();
+    test_support::StateHome home_{root_};
 };
 
 TEST_F(HangupSave, OkGoesOnWithTheKeptGameUnsaved) {

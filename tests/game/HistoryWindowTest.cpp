@@ -5,6 +5,7 @@
 #include "resources/Templates.h"
 #include "shell/game/MainWindow.h"
 #include "shell/game/ReportDialog.h"
+#include "tests/TestFolder.h"
 #include "ui/Chart.h"
 #include "ui/NullServices.h"
 
@@ -87,17 +88,11 @@ TEST(HistoryWindow, PagingKeepsTheFocusOnAButtonThatWorks) {
 class LoadedChronicle : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("marvola-game-chronicle-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         game_.resetForNewGame("Gaius");
         game_.year = 189;
         ASSERT_EQ(persist::saveGameAndHistory(game_, thirteenYears(), dir_ / "rom.sav"),
                   persist::SaveResult::Saved);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Loads the file into a main window that has a year of its own behind it.
     const History& load(const std::string& name) {
@@ -107,7 +102,8 @@ class LoadedChronicle : public ::testing::Test {
         return mainWindow_.history();
     }
 
-    fs::path dir_;
+    test_support::TestFolder folder_{"game-chronicle"};
+    const fs::path& dir_ = folder_.path();
     GameState game_;
     NoticeServices services_;
     testing::FixedClock clock_;

@@ -1,5 +1,6 @@
 #include "persist/Autosave.h"
 #include "persist/HistoryFile.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,31 +19,15 @@ namespace fs = std::filesystem;
 // Points XDG_STATE_HOME at a fresh folder for the test's life.
 class Autosave : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("marvola-autosave-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        if (const char* old = std::getenv("XDG_STATE_HOME"))
-            saved_ = old;
-        ::setenv("XDG_STATE_HOME", root_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (saved_)
-            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
-        else
-            ::unsetenv("XDG_STATE_HOME");
-        fs::remove_all(root_);
-    }
     std::set<std::string> saves() const {
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(autosaveFolder()))
             names.insert(e.path().filename().string());
         return names;
     }
-    fs::path root_;
-    std::optional<std::string> saved_;
+    marvola::test_support::TestFolder folder_{"autosave"};
+    const fs::path& root_ = folder_.path();
+    marvola::test_support::StateHome home_{root_};
 };
 
 GameState game(std::string name, int16_t year, bool afterChrist = false) {

@@ -4,6 +4,7 @@
 #include "persist/SavedGame.h"
 #include "resources/MainWindowIds.h"
 #include "resources/YearEndIds.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +50,6 @@ json textsOf(const json& snapshot) {
 
 class Chronicle : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("marvola-chronicle-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     Commands save(const std::string& name) const {
         return {"click 104", "type 100 " + path(name), "click 1"};
@@ -65,7 +58,8 @@ class Chronicle : public ::testing::Test {
         return {"click 103", "type 100 " + path(name), "click 1", "state"};
     }
 
-    fs::path dir_;
+    test_support::TestFolder folder_{"chronicle"};
+    const fs::path& dir_ = folder_.path();
 };
 
 // Each record holds the year its year end closed and the estate as the main

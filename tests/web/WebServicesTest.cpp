@@ -6,6 +6,7 @@
 #include "shell/game/Game.h"
 #include "shell/web/Page.h"
 #include "sim/Random.h"
+#include "tests/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -101,15 +102,7 @@ std::string focusedId(const Json& s) {
 
 class WebServicesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        home = fs::temp_directory_path() /
-               ("marvola-web-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home);
-        fs::create_directories(home / "saves");
-        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(home); }
+    void SetUp() override { fs::create_directories(home / "saves"); }
 
     // Plays the steps from the title picture on; the game ends with them.
     void play(std::vector<FakePage::Step> steps) {
@@ -134,7 +127,9 @@ class WebServicesTest : public ::testing::Test {
                 key("Enter")};
     }
 
-    fs::path home;
+    test_support::TestFolder folder{"web"};
+    const fs::path& home = folder.path();
+    test_support::StateHome state{home / "state"};
     FakePage page;
 };
 
