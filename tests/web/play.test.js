@@ -143,6 +143,25 @@ describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (t
         saved = { chronik: chronik.bytes };
     });
 
+    // The module's file system gives file times in whole seconds, and the page
+    // offers a save for download when its file's time changed.
+    it('offers a save made at once after another for download as well', { todo: 'times in whole seconds' }, async () => {
+        const before = downloads.count();
+        for (let i = 0; i < 2; ++i) {
+            await g.menu(page, 0, 104);
+            await g.onTop(page, 'SAVEFILE');
+            await g.click(page, 1);
+            await g.onTop(page, 'MARVOLA');
+        }
+        try {
+            await downloads.next(3000);
+            await downloads.next(3000);
+        } finally {
+            downloads.skip();
+        }
+        assert.equal(downloads.count(), before + 2);
+    });
+
     it('after a reload loads the game back from the games the browser keeps', async () => {
         let asked = null;
         const onDialog = d => { asked = d.type(); d.accept(); };

@@ -61,8 +61,8 @@ async function launch() {
     return browser;
 }
 
-// Every file the browser downloads lands in a folder of its own; finished()
-// waits for the next n of them and gives their names and bytes.
+// Every file the browser downloads lands in a folder of its own; next() waits
+// for the next one and gives its name and bytes.
 async function catchDownloads(browser) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marvola-downloads-'));
     const session = await browser.target().createCDPSession();
@@ -96,6 +96,8 @@ async function catchDownloads(browser) {
             return done[taken++];
         },
         count: () => done.length,
+        // Those that arrived so far are taken.
+        skip: () => { taken = done.length; },
         remove: () => fs.rmSync(folder, { recursive: true, force: true }),
     };
 }
