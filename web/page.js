@@ -795,13 +795,17 @@
     });
 
     // ---- files -------------------------------------------------------------------
-    let keepTimer = null;
+    // The game asks after every event; a copy runs at once, so that a tab
+    // closed right after a save or a year end has it already, and asks that
+    // come while one runs make one more.
     let keeping = false;
     let keepAgain = false;
     function keepFiles() {
-        clearTimeout(keepTimer);
-        keepTimer = setTimeout(syncNow, 200);
+        syncNow();
     }
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden') syncNow();
+    });
     function syncNow() {
         if (keeping) { keepAgain = true; return; }
         keeping = true;
@@ -851,6 +855,29 @@
         });
     }
 
+    function stopped(text, why) {
+        if (why) console.warn('marvola:', why);
+        unsaved = false;
+        document.getElementById('loading')?.remove();
+        const box = document.createElement('div');
+        box.className = 'ended';
+        box.setAttribute('role', 'alert');
+        const p = document.createElement('p');
+        p.textContent = text;
+        const again = document.createElement('button');
+        again.type = 'button';
+        again.textContent = 'Neu laden';
+        again.addEventListener('click', () => location.reload());
+        box.append(p, again);
+        shown.forEach(el => { el.inert = true; });
+        desk.appendChild(box);
+        document.body.dataset.window = '';
+    }
+
+    if (typeof WebAssembly !== 'object') {
+        stopped('Dieser Browser kann kein WebAssembly; Marvola braucht es.');
+        return;
+    }
     measureUnits();
     window.Module = {
         marvolaPage: {
@@ -863,6 +890,9 @@
             keepFiles,
         },
         preRun: [() => mountStorage(window.Module)],
+        // What is stored in the browser stays; the page says what happened.
+        onAbort: what => stopped('Das Spiel ist auf einen Fehler gestoßen und wurde angehalten. ' +
+            'Gespeicherte Spiele und die automatischen Sicherungen bleiben erhalten.', what),
         print: text => console.log(text),
         printErr: text => console.warn(text),
     };
