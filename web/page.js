@@ -437,25 +437,36 @@
         return box;
     }
 
-    // The picked files go into the folder of saves under their own names; the
-    // saved game among them is then loaded, its chronicle found beside it.
+    // The picked saved game goes into the folder of saves, with the chronicle
+    // picked with it (the one of the same name, or the only one); a stored game
+    // of that name that holds something else keeps its place, and the upload
+    // takes the next free name ("rom (2).sav"). The game then loads it.
     async function upload(fileList, editIndex, okIndex) {
-        let game = null;
-        for (const file of Array.from(fileList)) {
-            const name = baseName(file.name.replace(/\\/g, '/'));
-            if (!/\.(sav|chronik)$/i.test(name) || file.size > MAX_UPLOAD || name.startsWith('.')) continue;
-            const bytes = new Uint8Array(await file.arrayBuffer());
-            Module.FS.writeFile(SAVES + '/' + name, bytes);
-            if (/\.sav$/i.test(name)) game = SAVES + '/' + name;
-        }
-        if (game === null) {
-            // An upload without a saved game leaves the field as it was; the
-            // game says what is wrong with a file once it tries to load one.
+        const files = Array.from(fileList).filter(f => f.size <= MAX_UPLOAD);
+        const stem = f => baseName(f.name.replace(/\\/g, '/')).replace(/\.[^.]*$/, '');
+        const game = files.find(f => /\.sav$/i.test(f.name));
+        if (!game) {
+            // Without a saved game the field names what was picked; the game
+            // says what is wrong with it if the player goes on.
             if (fileList.length) send({ t: 'type', i: editIndex, text: baseName(fileList[0].name) });
             return;
         }
-        send({ t: 'type', i: editIndex, text: game });
+        const chronicles = files.filter(f => /\.chronik$/i.test(f.name));
+        const chronicle = chronicles.find(f => stem(f) === stem(game)) || (chronicles.length === 1 ? chronicles[0] : null);
+        const bytes = new Uint8Array(await game.arrayBuffer());
+        const base = stem(game).replace(/^\.+/, '') || 'Spielstand';
+        let name = base;
+        for (let n = 2; storedDiffers(SAVES + '/' + name + '.sav', bytes); ++n) name = base + ' (' + n + ')';
+        Module.FS.writeFile(SAVES + '/' + name + '.sav', bytes);
+        const chroniclePath = SAVES + '/' + name + '.chronik';
+        if (chronicle) Module.FS.writeFile(chroniclePath, new Uint8Array(await chronicle.arrayBuffer()));
+        send({ t: 'type', i: editIndex, text: SAVES + '/' + name + '.sav' });
         send({ t: 'click', i: okIndex });
+    }
+    function storedDiffers(path, bytes) {
+        if (!Module.FS.analyzePath(path).exists) return false;
+        const stored = Module.FS.readFile(path);
+        return stored.length !== bytes.length || stored.some((b, i) => b !== bytes[i]);
     }
 
     function buildMenuBar(win, windowEl) {
