@@ -39,6 +39,12 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         }
     }
 
+    // Tab until the control has the focus.
+    async function tabTo(id) {
+        for (let i = 0; i < 30 && (await g.focused(page)) !== id; ++i) await press('Tab');
+        await focusOn(id);
+    }
+
     before(async () => {
         browser = await launch();
         downloads = await catchDownloads(browser);
@@ -150,6 +156,32 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         assert.equal(await g.text(page, 1510), '202 v.Chr');
         await press('Escape');
         await g.onTop(page, 'MARVOLA');
+    });
+
+    // Years ended faster than one a second, as Enter held down ends them, have
+    // autosaves of the same file time in the module's file system; the ten
+    // newest must stay all the same.
+    it('keeps the autosaves of the ten newest years', { todo: 'times in whole seconds' }, async () => {
+        for (let year = 0; year < 11; ++year) {
+            await tabTo(999);
+            await press('Enter');
+            await g.onTop(page, 'BILANZ1');
+            await g.throughReports(page, true);
+            await focusOn(401);
+        }
+        assert.equal((await g.figures(page)).year, '190 v.Chr');
+        await g.storedFile(page, /autosave\/Jürgen Müll 190 v\.Chr\.sav$/);
+        await new Promise(resolve => setTimeout(resolve, 500));
+        const kept = Object.keys(await g.storedFiles(page))
+            .map(p => /autosave\/Jürgen Müll (\d+) v\.Chr\.(sav|chronik)$/.exec(p))
+            .filter(Boolean)
+            .map(m => `${m[1]}.${m[2]}`)
+            .sort();
+        const years = Array.from({ length: 10 }, (_, i) => 190 + i);
+        assert.deepEqual(kept, years.flatMap(y => [`${y}.chronik`, `${y}.sav`]));
+    });
+
+    it('raised no error in the page', () => {
         assert.deepEqual(errors, []);
     });
 });
