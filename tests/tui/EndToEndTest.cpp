@@ -184,6 +184,26 @@ TEST_P(EndToEnd, AButtonActsOnReleaseOverItself) {
     expectBack(main);
 }
 
+// A click the open menu takes goes no further: on its separator it does
+// nothing, outside it it only closes the menu, even over "Ende der Runde".
+TEST_P(EndToEnd, AClickOnTheMenuNeverReachesTheWindowBeneath) {
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    const std::string main = expectScreen({"Römer Marcus", "202 v.Chr ", "[ Ende der Runde ]"});
+    clickOn(main, "Spiel");
+    const std::string menu = expectScreen({"Speichern", "├"});
+    const Found separator = findOnScreen(menu, "├");
+    session_->click(separator.row, separator.col + 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(session_->screen(), menu);
+    clickOn(menu, "[ Ende der Runde ]");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    expectBack(main);
+    clickOn(main, "[ Ende der Runde ]"); // with the menu closed it acts
+    expectScreen({"Ereignisse in diesem Jahr"});
+}
+
 // The last row of a captured screen.
 std::string lastRow(const std::string& screen) {
     std::string s = screen;
