@@ -96,4 +96,8 @@ PictureBox::PictureBox(std::string_view caption, std::string_view size)
     add(ControlKind::Frame, kText, size);
 }
 
+std::string service::replaceQuestion(std::string_view fileName) {
+    return "Die Datei „" + std::string(fileName) + "“ gibt es schon. Soll sie ersetzt werden?";
+}
+
 } // namespace marvola::ui

@@ -31,6 +31,8 @@ inline constexpr int kEdit = 100;
 // The buttons end the window with their ids: OK 1, "Abbrechen" 2.
 inline constexpr std::string_view kOkText = "OK";
 inline constexpr std::string_view kCancelText = "Abbrechen";
+// What a file choice for saving asks before it replaces a file of that name.
+std::string replaceQuestion(std::string_view fileName);
 } // namespace service
 
 // A service window: a template made for one call, whose caption and texts are

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace marvola::web {
 
 namespace fs = std::filesystem;
@@ -50,6 +52,15 @@ bool isPlainKey(const Event& e, std::string_view name) {
 }
 
 } // namespace
+
+std::optional<WebServices::FileIdentity> WebServices::identityOf(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(info.st_ino),
+                        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
+                            info.st_mtim.tv_nsec};
+}
 
 WebServices::WebServices(Page& page, fs::path savesFolder)
     : page_(page), saves_(std::move(savesFolder)) {}
@@ -143,22 +154,34 @@ std::string WebServices::savePathFor(const std::string& chosen) const {
 
 int WebServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
     const bool open = mode == ui::FileMode::Open;
-    std::vector<std::string> offered = open ? storedGames() : std::vector<std::string>{};
-    ui::FileChoiceBox box(mode, caption, path);
-    if (runService(box, offered) != ui::kOk)
-        return ui::kCancel;
-    const std::string& chosen = box.result();
-    std::string target;
-    if (open && std::find(offered.begin(), offered.end(), chosen) != offered.end())
-        target = chosen;
-    else
-        target = savePathFor(chosen);
-    if (target.empty())
-        return ui::kCancel;
-    path = target;
-    if (!open)
-        pendingSave_ = PendingSave{target, writtenAt(target)};
-    return ui::kOk;
+    std::string proposed = path;
+    for (;;) {
+        std::vector<std::string> offered = open ? storedGames() : std::vector<std::string>{};
+        ui::FileChoiceBox box(mode, caption, proposed);
+        if (runService(box, offered) != ui::kOk)
+            return ui::kCancel;
+        const std::string& chosen = box.result();
+        std::string target;
+        if (open && std::find(offered.begin(), offered.end(), chosen) != offered.end())
+            target = chosen;
+        else
+            target = savePathFor(chosen);
+        if (target.empty())
+            return ui::kCancel;
+        // As in every front end, a stored game is replaced only when the player
+        // says so; otherwise the choice is offered again.
+        std::error_code ec;
+        if (!open && fs::exists(target, ec) &&
+            question(ui::service::replaceQuestion(fs::path(target).filename().string()), caption) !=
+                ui::kOk) {
+            proposed = chosen;
+            continue;
+        }
+        path = target;
+        if (!open)
+            pendingSave_ = PendingSave{target, identityOf(target)};
+        return ui::kOk;
+    }
 }
 
 void WebServices::offerWrittenSave() {
@@ -166,7 +189,7 @@ void WebServices::offerWrittenSave() {
         return;
     const PendingSave save = *pendingSave_;
     pendingSave_.reset();
-    const auto now = writtenAt(save.path);
+    const auto now = identityOf(save.path);
     if (now && now != save.before)
         page_.offerDownload(save.path.string());
 }

@@ -45,10 +45,18 @@ class WebServices final : public ui::BoxServices {
         std::string pictureKey;
         std::vector<std::string> files;
     };
+    struct FileIdentity {
+        unsigned long long inode = 0;
+        long long modified = 0; // nanoseconds
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const std::filesystem::path& path);
     // A file the player chose to save to, offered for download once written.
     struct PendingSave {
         std::filesystem::path path;
-        std::optional<std::filesystem::file_time_type> before;
+        // The file as it was before: saving replaces it by a new file, so its
+        // identity changes even where the clock has not moved on.
+        std::optional<FileIdentity> before;
     };
 
     int run(ui::DialogWindow& window, bool service, const ui::PictureView* picture = nullptr,

@@ -219,6 +219,28 @@ TEST_F(WebServicesTest, SavingWritesIntoTheSavesFolderAndOffersTheFile) {
     EXPECT_FALSE(fs::exists(home / "elsewhere"));
 }
 
+TEST_F(WebServicesTest, AStoredGameIsReplacedOnlyWhenThePlayerSaysSo) {
+    auto steps = newGame("Jürgen");
+    steps.push_back(menu(ids::main_menu::kSave));
+    steps.push_back(key("Enter"));
+    steps.push_back(menu(ids::main_menu::kSave));
+    steps.push_back(key("Enter"));
+    steps.push_back(expect(
+        [](const Json& s) {
+            EXPECT_EQ(top(s)["name"], "MESSAGEBOX");
+            EXPECT_EQ(top(s)["controls"][0]["text"],
+                      "Die Datei „Jürgen.sav“ gibt es schon. Soll sie ersetzt werden?");
+        },
+        key("Enter"))); // Abbrechen is preselected
+    steps.push_back(
+        expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "SAVEFILE"); }, click(ui::kOk)));
+    steps.push_back(click(ui::kOk)); // now replace it
+    steps.push_back(
+        expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "MARVOLA"); }, key("Tab")));
+    play(steps);
+    EXPECT_EQ(page.downloads.size(), 2u) << "the first save and the replacing one";
+}
+
 TEST_F(WebServicesTest, AFailedSaveOffersNothing) {
     auto steps = newGame("Jürgen");
     steps.push_back(menu(ids::main_menu::kSave));
