@@ -638,15 +638,16 @@
         const windows = snapshot.windows;
         // Windows that went, or became another template, are drawn anew.
         let keep = 0;
+        const pictureOf = win => (win.picture ? win.picture.key || '-' : '');
         while (keep < shown.length && keep < windows.length && shown[keep].dataset.template === windows[keep].name &&
-               !windows[keep].picture === !shown[keep].isPicture)
+               shown[keep].pictureKey === pictureOf(windows[keep]))
             ++keep;
         if (menu && shown.indexOf(menu.windowEl) >= keep) closeMenu();
         shown.slice(keep).forEach(el => el.remove());
         shown = shown.slice(0, keep);
         for (let i = keep; i < windows.length; ++i) {
             const el = buildWindow(windows[i]);
-            el.isPicture = !!windows[i].picture;
+            el.pictureKey = pictureOf(windows[i]);
             el.style.zIndex = String(i + 1);
             desk.appendChild(el);
             shown.push(el);
