@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,24 @@ TEST(Icons, PixelsLieOnTheDialogsBackground) {
                                    nearestColour(0x686868, 256)}; // black half over D0D0D0
     EXPECT_EQ(colours[0], want);
     EXPECT_EQ(iconColours(picture, 8, 7)[0][2], nearestColour(0xFF0000, 8));
+}
+
+// A build with Qt draws the table anew; the one kept in the sources, which
+// builds without Qt use, must be the same, or they show other pictures.
+TEST(Icons, TheKeptTableIsTheOneTheBuildDraws) {
+    namespace fs = std::filesystem;
+    const fs::path drawn =
+        fs::path(MARVOLA_BINARY).parent_path() / "shell/tui/generated/shell/tui/IconArt.inc";
+    if (!fs::exists(drawn))
+        GTEST_SKIP() << "this build keeps the table (no Qt)";
+    const fs::path kept =
+        fs::path(MARVOLA_TEST_DATA).parent_path().parent_path() / "shell/tui/IconArt.inc";
+    auto read = [](const fs::path& p) {
+        std::ostringstream out;
+        out << std::ifstream(p).rdbuf();
+        return out.str();
+    };
+    EXPECT_EQ(read(kept), read(drawn)) << "the icon art changed: build marvola_icon_art";
 }
 
 } // namespace
