@@ -143,19 +143,29 @@ describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (t
         saved = { chronik: chronik.bytes };
     });
 
-    // The module's file system gives file times in whole seconds, and the page
-    // offers a save for download when its file's time changed.
-    it('offers a save made at once after another for download as well', { todo: 'times in whole seconds' }, async () => {
+    it('asks before a save replaces a stored game, and offers each save made at once for download', async () => {
         const before = downloads.count();
+        // Abbrechen in the question offers the save box again.
+        await g.menu(page, 0, 104);
+        await g.onTop(page, 'SAVEFILE');
+        await g.click(page, 1);
+        await g.onTop(page, 'MESSAGEBOX');
+        assert.match(await g.text(page, 0), /Jürgen\.sav/);
+        await g.click(page, 2);
+        await g.onTop(page, 'SAVEFILE');
+        await g.click(page, 2);
+        await g.onTop(page, 'MARVOLA');
         for (let i = 0; i < 2; ++i) {
             await g.menu(page, 0, 104);
             await g.onTop(page, 'SAVEFILE');
             await g.click(page, 1);
+            await g.onTop(page, 'MESSAGEBOX');
+            await g.click(page, 1);
             await g.onTop(page, 'MARVOLA');
         }
         try {
-            await downloads.next(3000);
-            await downloads.next(3000);
+            await downloads.next(5000);
+            await downloads.next(5000);
         } finally {
             downloads.skip();
         }
