@@ -8,6 +8,7 @@ const { describe, it, before, after } = require('node:test');
 const { launch, catchDownloads } = require('./lib/browser');
 const g = require('./lib/game');
 const { resave } = require('./lib/native');
+const { titlePicture } = require('./lib/bitmap');
 
 const URL = process.env.MARVOLA_WEB_URL;
 
@@ -36,14 +37,17 @@ describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (t
     it('draws the title picture, and a click on it opens the main window', async () => {
         await page.waitForFunction(() => document.body.dataset.pictureDrawn, { timeout: 60000 });
         await g.onTop(page, 'PICTURE');
-        const picture = await page.$eval('.window[data-template="PICTURE"] canvas', c => {
+        // The canvas shows the picture's own pixels, the right way up and round.
+        const want = titlePicture();
+        const points = [];
+        for (let y = 0; y < want.height; y += 23) for (let x = y % 31; x < want.width; x += 31) points.push([x, y]);
+        const shown = await page.$eval('.window[data-template="PICTURE"] canvas', (c, pts) => {
             const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-            const colours = new Set();
-            for (let i = 0; i < data.length; i += 4 * 97) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-            return { width: c.width, height: c.height, colours: colours.size };
-        });
-        assert.deepEqual([picture.width, picture.height], [589, 438]);
-        assert.ok(picture.colours > 50, `the canvas shows ${picture.colours} colours, no picture`);
+            return { width: c.width, height: c.height, rgb: pts.map(([x, y]) => Array.from(data.slice(4 * (y * c.width + x), 4 * (y * c.width + x) + 3))) };
+        }, points);
+        assert.deepEqual([shown.width, shown.height], [want.width, want.height]);
+        const wrong = points.filter(([x, y], i) => shown.rgb[i].join() !== want.rgb(x, y).join());
+        assert.equal(wrong.length, 0, `${wrong.length} of ${points.length} pixels differ, first at ${wrong[0]}`);
 
         await page.click('.window[data-template="PICTURE"] canvas');
         await g.onTop(page, 'MARVOLA');
