@@ -229,9 +229,7 @@ bool FileChooser::accept(ui::DialogWindow& dialog) {
     // A save over a file of the same name asks first; "Abbrechen" leaves the
     // file and the name as they are.
     if (box_.mode() == ui::FileMode::Save && fs::exists(full, ec) &&
-        services_.question(
-            fmt::format("Die Datei „{}“ gibt es schon. Soll sie ersetzt werden?", name), caption) !=
-            ui::kOk)
+        services_.question(ui::service::replaceQuestion(name), caption) != ui::kOk)
         return false;
     result_ = full.lexically_normal().string();
     return true;
