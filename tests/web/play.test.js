@@ -4,10 +4,12 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { describe, it, before, after } = require('node:test');
 const { launch, catchDownloads } = require('./lib/browser');
 const g = require('./lib/game');
-const { resave } = require('./lib/native');
+const { resave, newGame } = require('./lib/native');
 const { titlePicture } = require('./lib/bitmap');
 
 const URL = process.env.MARVOLA_WEB_URL;
@@ -211,10 +213,13 @@ describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (t
         await g.onTop(page, 'BILANZ1');
         assert.deepEqual(await g.throughReports(page, false, 'CHRONIK'), reports);
 
+        const before = downloads.count();
         await page.click(`${g.topSelector('CHRONIK')} [data-role="chronicle"]`);
         const file = await downloads.next();
         assert.equal(file.name, 'Jürgen.chronik');
         assert.deepEqual(file.bytes, saved.chronik);
+        await new Promise(resolve => setTimeout(resolve, 500));
+        assert.equal(downloads.count(), before + 1, 'one click, one file');
         await g.click(page, 1553);
         await g.onTop(page, 'MARVOLA');
     });
@@ -239,6 +244,25 @@ describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (t
         } finally {
             await context.close();
         }
+    });
+
+    it('keeps a stored game when another of the same name is uploaded', async () => {
+        const stored = await g.storedFile(page, /^\/home\/web\/saves\/Jürgen\.sav$/);
+        const other = `${downloads.folder}/other/Jürgen.sav`;
+        fs.mkdirSync(path.dirname(other));
+        fs.writeFileSync(other, newGame('Jürgen'));
+        // Every change of the main window counts as unsaved, a load too.
+        await g.menu(page, 0, 103);
+        await g.onTop(page, 'MESSAGEBOX');
+        await g.click(page, 1);
+        await g.onTop(page, 'OPENFILE');
+        const picker = await page.$('.window[data-template="OPENFILE"] input[type="file"][data-role="upload"]');
+        await picker.uploadFile(other);
+        await g.onTop(page, 'MARVOLA');
+        const f = await g.figures(page);
+        assert.deepEqual([f.year, f.money, f.land], ['202 v.Chr', 4000, 100]);
+        assert.deepEqual((await g.storedFile(page, /^\/home\/web\/saves\/Jürgen\.sav$/)).bytes, stored.bytes);
+        assert.deepEqual((await g.storedFile(page, /^\/home\/web\/saves\/Jürgen \(2\)\.sav$/)).bytes, fs.readFileSync(other));
         assert.deepEqual(errors, []);
     });
 });

@@ -57,4 +57,17 @@ function resave(savBytes, chronikBytes, name) {
     }
 }
 
-module.exports = { nativeProgram, script, resave };
+// The native program's save of a new game for the name, before its first year.
+function newGame(name) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'marvola-native-'));
+    try {
+        const output = path.join(dir, `${name}.sav`);
+        script(['click 0', 'click 101', `type 100 ${name}`, 'click 1', 'click 352',
+            'click 104', `type 100 ${output}`, 'click 1'], dir);
+        return fs.readFileSync(output);
+    } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+    }
+}
+
+module.exports = { nativeProgram, script, resave, newGame };
