@@ -224,23 +224,27 @@ describe('a game with the mouse', { skip: !URL && 'MARVOLA_WEB_URL is not set (t
         await g.onTop(page, 'MARVOLA');
     });
 
-    it('loads the downloaded game with its chronicle into a browser that keeps none, by upload', async () => {
+    it('loads the downloaded game with its chronicle by upload into a browser that keeps none, by touch', async () => {
         const context = await browser.createBrowserContext();
         try {
+            // This one is played by touch.
             const fresh = await context.newPage();
+            await fresh.setViewport({ width: 1024, height: 768, hasTouch: true });
             fresh.on('pageerror', err => errors.push(err.message));
             await fresh.goto(URL);
-            await g.pastTitle(fresh, () => fresh.keyboard.press('Enter'));
-            await g.menu(fresh, 0, 103);
+            await g.pastTitle(fresh, () => fresh.tap('.window[data-template="PICTURE"] canvas'));
+            await g.menu(fresh, 0, 103, 'tap');
             await g.onTop(fresh, 'OPENFILE');
             assert.equal(await fresh.$('.window[data-template="OPENFILE"] .files'), null);
             const picker = await fresh.$('.window[data-template="OPENFILE"] input[type="file"][data-role="upload"]');
             await picker.uploadFile(`${downloads.folder}/Jürgen.sav`, `${downloads.folder}/Jürgen.chronik`);
             await g.onTop(fresh, 'MARVOLA');
             assert.deepEqual(await g.figures(fresh), afterYear);
-            await g.menu(fresh, 1, 105);
+            await g.menu(fresh, 1, 105, 'tap');
             await g.onTop(fresh, 'CHRONIK');
             assert.equal(await g.text(fresh, 1510), '202 v.Chr');
+            await fresh.tap(`${g.topSelector('CHRONIK')} [data-id="1553"]`);
+            await g.onTop(fresh, 'MARVOLA');
         } finally {
             await context.close();
         }

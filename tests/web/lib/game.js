@@ -30,11 +30,11 @@ async function click(page, id) {
     await el.click();
 }
 
-// Picks a menu command of the main window with the mouse.
-async function menu(page, popup, id) {
-    await page.click(`${topSelector('MARVOLA')} .menubar [data-popup="${popup}"]`);
-    const item = await page.waitForSelector(`.popup [data-id="${id}"]`, { timeout: WAIT });
-    await item.click();
+// Picks a menu command of the main window with the mouse, or by touch.
+async function menu(page, popup, id, how = 'click') {
+    await page[how](`${topSelector('MARVOLA')} .menubar [data-popup="${popup}"]`);
+    const item = await page.waitForSelector(`.popup [data-id="${id}"]`, { visible: true, timeout: WAIT });
+    await item[how]();
 }
 
 // The text a control of the window on top shows.
