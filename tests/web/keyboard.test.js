@@ -39,9 +39,18 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         }
     }
 
-    // Tab until the control has the focus.
+    // Tab until the control has the focus, one stop at a time: each Tab goes
+    // to the game and back before the next.
     async function tabTo(id) {
-        for (let i = 0; i < 30 && (await g.focused(page)) !== id; ++i) await press('Tab');
+        for (let i = 0; i < 30; ++i) {
+            const now = await g.focused(page);
+            if (now === id) return;
+            await press('Tab');
+            await page.waitForFunction(was => {
+                const c = document.activeElement && document.activeElement.closest('[data-id]');
+                return c && Number(c.dataset.id) !== was;
+            }, { timeout: g.WAIT }, now);
+        }
         await focusOn(id);
     }
 
@@ -115,8 +124,7 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
     });
 
     it('ends the year by Enter and comes back with the focus on Handel', async () => {
-        await press('Tab', 'Tab', 'Tab');
-        await focusOn(999);
+        await tabTo(999);
         await press('Enter');
         await g.onTop(page, 'BILANZ1');
         await g.throughReports(page, true);
