@@ -40,6 +40,16 @@ QMargins expectedFrame(const QWidget& window) {
     return lastFrameSeen();
 }
 
+// A frame as window managers draw them: a border on each side, a title bar
+// at the top, none of them wider than a generous title bar.
+bool plausible(const QMargins& frame) {
+    constexpr int kWidest = 100;
+    for (const int side : {frame.left(), frame.top(), frame.right(), frame.bottom()})
+        if (side < 0 || side > kWidest)
+            return false;
+    return true;
+}
+
 // Puts the window at the centre, its frame as given; gives where its client
 // area was put.
 QPoint centre(QWidget& window, const QMargins& frame) {
@@ -52,8 +62,11 @@ QPoint centre(QWidget& window, const QMargins& frame) {
     if (screen == nullptr)
         return window.geometry().topLeft();
     const QRect available = screen->availableGeometry();
-    const QRect around =
-        parent != nullptr && parent->isVisible() ? parent->frameGeometry() : available;
+    // A parent hidden for a while (the main window during the year end) still
+    // marks where the player has it; one never placed marks nothing.
+    const bool parentPlaced =
+        parent != nullptr && (parent->isVisible() || parent->testAttribute(Qt::WA_Moved));
+    const QRect around = parentPlaced ? parent->frameGeometry() : available;
     const QPoint client = centredClient(around, window.size(), frame, available);
     // Once shown, the client area is placed, not the frame: Qt and the window
     // manager would both add the frame to a frame position. Before, the frame
@@ -94,6 +107,7 @@ class PlaceOnShow final : public QObject {
                 // The window manager tells the frame when it pleases, and Qt
                 // sends no event for it; it is asked for a little while.
                 ticks_ = 0;
+                moves_ = 0;
                 if (!timer_.isActive() && (window.windowFlags() & Qt::FramelessWindowHint) == 0)
                     timer_.start();
             }
@@ -120,15 +134,20 @@ class PlaceOnShow final : public QObject {
         if (!settling_ || !window.isVisible() || window.windowHandle() == nullptr ||
             !window.windowHandle()->isVisible())
             return;
-        // No frame yet is no news: the window manager has not told it.
-        const QMargins frame = window.windowHandle()->frameMargins();
-        if (frame.isNull())
+        // No frame yet is no news: the window manager has not told it. While
+        // a window of fixed size is not yet at its size, Qt works its frame out
+        // of a size the window manager never framed, and the answer is nonsense.
+        if (window.minimumSize() == window.maximumSize() && window.size() != window.minimumSize())
             return;
-        settling_ = false;
+        const QMargins frame = window.windowHandle()->frameMargins();
+        if (frame.isNull() || !plausible(frame))
+            return;
         lastFrameSeen() = frame;
         // A frame other than assumed, or a window manager that placed the
-        // window by itself, moves it once more.
-        if (frame != assumed_ || window.geometry().topLeft() != placed_) {
+        // window by itself, moves it once more; the window manager may tell
+        // either late, so the whole while is watched, with a few moves at most.
+        if ((frame != assumed_ || window.geometry().topLeft() != placed_) && moves_ < 3) {
+            ++moves_;
             assumed_ = frame;
             placed_ = centre(window, frame);
         }
@@ -138,6 +157,7 @@ class PlaceOnShow final : public QObject {
     QPoint placed_;
     bool settling_ = false;
     int ticks_ = 0;
+    int moves_ = 0;
     QTimer timer_;
 };
 
