@@ -4,7 +4,9 @@
 #include "persist/HistoryFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -78,6 +80,32 @@ void keepNewest(const fs::path& folder) {
     }
 }
 
+// A file system may keep times in whole seconds (or two), and years can end
+// faster than that: the save just written is then dated after every other
+// save of the folder, so that it counts as the newest, as it is.
+void stampNewest(const fs::path& folder, const fs::path& written) {
+    std::error_code ec;
+    const auto own = fs::last_write_time(written, ec);
+    if (ec)
+        return;
+    std::optional<fs::file_time_type> others;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        const auto& p = it->path();
+        if (p == written || p.extension() != ".sav" || !it->is_regular_file(fileError))
+            continue;
+        if (const auto t = it->last_write_time(fileError); !fileError && (!others || t > *others))
+            others = t;
+    }
+    if (!others || *others < own)
+        return;
+    // Two seconds: the coarsest file times there are.
+    const auto newest = *others + std::chrono::seconds(2);
+    fs::last_write_time(written, newest, ec);
+    if (fs::exists(historyPathFor(written), ec))
+        fs::last_write_time(historyPathFor(written), newest, ec);
+}
+
 std::string yearText(const GameState& state) {
     return std::to_string(state.year) + (state.afterChrist ? " n.Chr" : " v.Chr");
 }
@@ -118,7 +146,10 @@ SaveResult autosave(const GameState& state, const History& history) noexcept {
         if (!makeAutosaveFolder())
             return SaveResult::Failed;
         const fs::path folder = autosaveFolder();
-        const SaveResult result = saveGameAndHistory(state, history, folder / autosaveName(state));
+        const fs::path written = folder / autosaveName(state);
+        const SaveResult result = saveGameAndHistory(state, history, written);
+        if (result == SaveResult::Saved)
+            stampNewest(folder, written);
         keepNewest(folder);
         return result;
     } catch (...) {

@@ -95,6 +95,23 @@ TEST_F(Autosave, KeepsTheTenNewestEachWithItsChronicle) {
     EXPECT_EQ(saves(), expected);
 }
 
+// Years ended faster than the file system's clock moves on (whole seconds in
+// a browser's, two on some disks) leave saves of one time; the one just
+// written is still the newest.
+TEST_F(Autosave, TheSaveJustWrittenStaysWhenTheOthersShareOrPassItsTime) {
+    const auto later = fs::file_time_type::clock::now() + std::chrono::hours(1);
+    for (int16_t year = 202; year > 190; --year) {
+        ASSERT_EQ(autosave(game("Gaius", year), History{}), SaveResult::Saved);
+        for (const auto& e : fs::directory_iterator(autosaveFolder()))
+            fs::last_write_time(e.path(), later);
+    }
+    ASSERT_EQ(autosave(game("Gaius", 190), History{}), SaveResult::Saved);
+    const auto kept = saves();
+    EXPECT_EQ(kept.size(), 2 * kAutosavesKept);
+    EXPECT_TRUE(kept.count("Gaius 190 v.Chr.sav") && kept.count("Gaius 190 v.Chr.chronik"));
+    EXPECT_GT(fs::last_write_time(autosaveFolder() / "Gaius 190 v.Chr.sav"), later);
+}
+
 TEST_F(Autosave, AFolderThatCannotBeMadeIsAFailure) {
     std::ofstream(root_ / "marvola") << "a file where the folder belongs";
     EXPECT_EQ(autosave(game("Gaius", 199), History{}), SaveResult::Failed);
