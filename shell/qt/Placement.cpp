@@ -108,8 +108,12 @@ class PlaceOnShow final : public QObject {
                 // sends no event for it; it is asked for a little while.
                 ticks_ = 0;
                 moves_ = 0;
-                if (!timer_.isActive() && (window.windowFlags() & Qt::FramelessWindowHint) == 0)
+                if (!timer_.isActive() && (window.windowFlags() & Qt::FramelessWindowHint) == 0) {
                     timer_.start();
+                    // A frame known at once is taken at once, before the
+                    // player can have moved the window.
+                    QTimer::singleShot(0, this, [this, &window] { settle(window); });
+                }
             }
             break;
         case QEvent::Move:
@@ -144,12 +148,18 @@ class PlaceOnShow final : public QObject {
             return;
         lastFrameSeen() = frame;
         // A frame other than assumed, or a window manager that placed the
-        // window by itself, moves it once more; the window manager may tell
-        // either late, so the whole while is watched, with a few moves at most.
-        if ((frame != assumed_ || window.geometry().topLeft() != placed_) && moves_ < 3) {
+        // window by itself, moves it once more; it is watched until it stands
+        // where it was put, and from then on the player may move it.
+        if (frame == assumed_ && window.geometry().topLeft() == placed_) {
+            settling_ = false;
+            return;
+        }
+        if (moves_ < 3) {
             ++moves_;
             assumed_ = frame;
             placed_ = centre(window, frame);
+            // A window already standing where it was put needs no more watching.
+            settling_ = window.geometry().topLeft() != placed_;
         }
     }
 

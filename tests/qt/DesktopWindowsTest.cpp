@@ -363,8 +363,8 @@ TEST(Placement, FrameCentredOnTheAreaAndKeptOnTheScreen) {
 
 // The title picture and the main window sit at the centre of the screen; the
 // name entry, the questions and the game's dialogs at the centre of the window
-// below them, also when the player has moved it; and the main window is where
-// it was after the year end has hidden it.
+// below them, also when the player has moved it or the year end has hidden
+// it; and the main window is where it was after the year end.
 TEST(Placement, CentredAndTheMainWindowStaysPutOverTheYearEnd) {
     QTemporaryDir state;
     ASSERT_TRUE(state.isValid());
@@ -375,7 +375,12 @@ TEST(Placement, CentredAndTheMainWindowStaysPutOverTheYearEnd) {
     player.whenever("error", [](QWidget& w) { click(w, QStringLiteral("OK")); });
     for (const char* report :
          {"BILANZ1", "BILANZ2", "BILANZ3", "BILANZ4", "INFORMATION", "HEIRAT", "BILANZ5"})
-        player.whenever(report, [](QWidget& w) { testing::pressDefault(w); });
+        player.whenever(report, [](QWidget& w) {
+            // On the main window where the player left it, though the year end
+            // hides it.
+            expectCentredOn(w, w.parentWidget()->window()->frameGeometry());
+            testing::pressDefault(w);
+        });
     player
         .then("picture",
               [&](QWidget& w) {
@@ -401,7 +406,7 @@ TEST(Placement, CentredAndTheMainWindowStaysPutOverTheYearEnd) {
               })
         .then("MARVOLA",
               [&](QWidget& w) {
-                  w.move(screen.topLeft() + QPoint(30, 20));
+                  w.move(screen.topLeft() + QPoint(100, 150));
                   testing::clickControl(asDialog(w), ids::main_window::kTrade);
               })
         .then(std::string(ids::trade_menu::kName),
