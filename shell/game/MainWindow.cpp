@@ -118,6 +118,7 @@ void MainWindow::newGame() {
     state_.resetForNewGame(nameBuffer_);
     history_.clear();
     refreshMainWindow();
+    focusOnTrade();
 }
 
 void MainWindow::loadGame() {
@@ -137,6 +138,7 @@ void MainWindow::loadFrom(const std::string& path) {
     case persist::LoadResult::Loaded:
         if (persist::loadHistory(history_, path, state_) == persist::HistoryRead::Damaged)
             services_.notice(kHistoryDamagedNotice);
+        focusOnTrade();
         break;
     case persist::LoadResult::CannotOpen:
         services_.error(persist::kCannotOpenMessage, kFileCaption);
@@ -182,8 +184,14 @@ void MainWindow::closeRequested(ui::DialogView& view) {
     endProgram(view);
 }
 
-// The focus leaves "Ende der Runde" once the year is over: an Enter too many,
-// meant for the last report, must not end the next year as well.
+// The focus leaves "Ende der Runde" once a year is over, a game begun or
+// loaded: an Enter too many, meant for the last report, the introduction or
+// the file box, must not end a year as well.
+void MainWindow::focusOnTrade() {
+    if (view_ != nullptr)
+        view_->setFocus(main_window::kTrade);
+}
+
 void MainWindow::endOfYear() {
     // Left set when the turn is cut short (the program ending from outside),
     // so that what is kept is the game before it.
@@ -195,8 +203,7 @@ void MainWindow::endOfYear() {
     turnStart_.reset();
     history_.append(recordOfYearEnd(closedYear, closedAfterChrist, state_, reports.takeShown()));
     autosave();
-    if (view_ != nullptr)
-        view_->setFocus(main_window::kTrade);
+    focusOnTrade();
 }
 
 // A copy of every year, so that no crash or slip costs more than one; a copy

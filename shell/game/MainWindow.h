@@ -47,6 +47,7 @@ class MainWindow final : public ui::Dialog {
     // Asks the "&Ende" question while the game is unsaved; false for Abbrechen.
     bool mayDropGame();
     void endOfYear();
+    void focusOnTrade();
     void autosave();
     void showInfo(std::string_view templateName, int okId);
     void showHistory();

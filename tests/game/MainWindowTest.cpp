@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,21 +54,29 @@ TEST(MainWindow, TheTradeShipsMapIsTheMapPicture) {
     EXPECT_EQ(services.pictures, std::vector<std::string>{std::string(kMapPicture.name)});
 }
 
-// One Enter too many after the last report must open the trade menu, not end
-// another year.
-TEST(MainWindow, AfterTheYearEndTheFocusIsOnTrade) {
+// One Enter too many after the last report, the introduction of a new game or
+// the file box of a load must open the trade menu, not end a year.
+TEST(MainWindow, AfterAYearEndANewGameOrALoadTheFocusIsOnTrade) {
     using namespace ids;
-    ui::NullServices services;
-    testing::FixedClock clock;
-    Random random(clock);
-    MainWindow mainWindow(services, random);
-    ui::DialogWindow window(*resources::findTemplate(main_window::kName), mainWindow);
-    window.open();
-    EXPECT_FALSE(window.takeFocusRequest());
-    window.click(main_window::kEndOfYear);
-    const auto focus = window.takeFocusRequest();
-    ASSERT_TRUE(focus);
-    EXPECT_EQ(window.controls()[static_cast<std::size_t>(*focus)].tpl->id, main_window::kTrade);
+    const std::filesystem::path saved = std::filesystem::path(MARVOLA_TEST_DATA) / "full.sav";
+    for (const int command : {main_window::kEndOfYear, main_menu::kNew, main_menu::kLoad}) {
+        ui::NullServices services;
+        services.replies.textInput = ui::kOk;
+        services.replies.text = "Gaius";
+        services.replies.fileChoice = ui::kOk;
+        services.replies.path = saved.string();
+        testing::FixedClock clock;
+        Random random(clock);
+        MainWindow mainWindow(services, random);
+        ui::DialogWindow window(*resources::findTemplate(main_window::kName), mainWindow);
+        window.open();
+        EXPECT_FALSE(window.takeFocusRequest());
+        window.click(command);
+        const auto focus = window.takeFocusRequest();
+        ASSERT_TRUE(focus) << command;
+        EXPECT_EQ(window.controls()[static_cast<std::size_t>(*focus)].tpl->id, main_window::kTrade)
+            << command;
+    }
 }
 
 } // namespace

@@ -88,9 +88,14 @@ TEST_P(EndToEnd, AYearByKeyboard) {
     expectScreen({"Römer Marcus", "202 v.Chr ", "Vermögen :", "4000 Sesterzen", "100 Morgen",
                   "[ Ende der Runde ]", "Spiel", "Information"});
 
-    // The main window opens on its default button.
+    // After the introduction the focus is on Handel, so that an Enter too many
+    // opens the trade menu and ends no year; Shift-Tab reaches Ende der Runde.
     const std::string main = session_->screen();
     session_->keys({"Enter"});
+    expectScreen({"[ Warenverkauf ]"});
+    session_->keys({"Escape"});
+    expectBack(main);
+    session_->keys({"BTab", "Enter"});
     const auto seen = playReports(false, main);
     EXPECT_NE(std::find(seen.begin(), seen.end(), "Bilanz"), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "Ergebnis des Handelns"), seen.end());
@@ -412,7 +417,7 @@ TEST_F(GameInTmux, IconsArePicturesInColourAndLettersWithout) {
         expectMainWindow();
         newGameByKeyboard();
         expectScreen({"Römer Marcus"});
-        session_->keys({"Enter"}); // Ende der Runde, the default
+        session_->keys({"BTab", "Enter"}); // from Handel back to Ende der Runde
         expectScreen({"Ereignisse in diesem Jahr", "[ Weiter ]"});
         session_->keys({"Enter"});
         const std::string s = expectScreen({"Ergebnis des Handelns", "Scheffel Getreide"});
@@ -519,7 +524,7 @@ TEST_F(GameInTmux, AFailedAutosaveIsToldInTheHintLine) {
     expectMainWindow();
     newGameByKeyboard();
     const std::string main = expectScreen({"Römer Marcus", "202 v.Chr "});
-    session_->keys({"Enter"});
+    session_->keys({"BTab", "Enter"}); // Ende der Runde
     playReports(false, main);
 
     const std::string told = expectScreen({notice, "201 v.Chr "});
