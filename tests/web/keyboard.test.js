@@ -90,7 +90,7 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
     });
 
     it('buys land with Tab, the arrows, typing, Enter and Esc', async () => {
-        await press('Tab');
+        // After the introduction the focus is on Handel, not on Ende der Runde.
         await focusOn(401);
         await press('Enter');
         await g.onTop(page, 'HANDEL');
@@ -169,7 +169,7 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
     // Years ended faster than one a second, as Enter held down ends them, have
     // autosaves of the same file time in the module's file system; the ten
     // newest must stay all the same.
-    it('keeps the autosaves of the ten newest years', { todo: 'times in whole seconds' }, async () => {
+    it('keeps the autosaves of the ten newest years', async () => {
         for (let year = 0; year < 11; ++year) {
             await tabTo(999);
             await press('Enter');
