@@ -819,12 +819,16 @@
         if (document.visibilityState === 'hidden') syncNow();
     });
     function syncNow() {
+        storageReady.then(copyBack);
+    }
+    function copyBack() {
+        if (!storageOk) return;
         if (keeping) { keepAgain = true; return; }
         keeping = true;
         Module.FS.syncfs(false, err => {
             keeping = false;
             if (err) console.warn('marvola: the browser storage refused the saves', err);
-            if (keepAgain) { keepAgain = false; syncNow(); }
+            if (keepAgain) { keepAgain = false; copyBack(); }
         });
     }
 
@@ -851,6 +855,13 @@
 
     // The browser's storage holds the saves and autosaves; it is read into
     // the game's file system before the game starts.
+    // The browser's storage holds the saves and autosaves. It is read into the
+    // game's file system while the title picture shows: the game touches none
+    // of its files before the player's first event, which waits for it. A copy
+    // back never runs before the reading is done (it would empty the storage),
+    // nor where the reading failed.
+    let storageOk = false;
+    let storageReady = Promise.resolve();
     function mountStorage(module) {
         const FS = module.FS;
         try { FS.mkdir(KEEP); } catch (err) { /* already there */ }
@@ -860,10 +871,13 @@
             console.warn('marvola: no browser storage; saves last until the page is closed', err);
             return;
         }
-        module.addRunDependency('marvola-storage');
-        FS.syncfs(true, err => {
-            if (err) console.warn('marvola: the browser storage could not be read', err);
-            module.removeRunDependency('marvola-storage');
+        storageReady = new Promise(resolve => {
+            FS.syncfs(true, err => {
+                if (err) console.warn('marvola: the browser storage could not be read', err);
+                else storageOk = true;
+                document.body.dataset.storage = storageOk ? 'ready' : 'failed';
+                resolve();
+            });
         });
     }
 
@@ -894,7 +908,7 @@
     window.Module = {
         marvolaPage: {
             show: json => render(JSON.parse(json)),
-            nextEvent: () => (queue.length ? Promise.resolve(queue.shift()) : new Promise(resolve => { waiter = resolve; })),
+            nextEvent: () => storageReady.then(() => (queue.length ? queue.shift() : new Promise(resolve => { waiter = resolve; }))),
             picture: (key, width, height, rgba) => {
                 pictures.set(key, new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4), width, height));
             },

@@ -1,5 +1,6 @@
 // The game as a WebAssembly module of the browser page (web/page.js): the
-// page mounts the browser's storage at /home/web before this runs.
+// page mounts the browser's storage at /home/web before this runs and fills
+// it before the player's first event; nothing may be made there before.
 #include "shell/game/Game.h"
 #include "shell/web/PageBridge.h"
 #include "shell/web/WebServices.h"
@@ -12,8 +13,6 @@ int main() {
     const std::filesystem::path home = "/home/web";
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
-    std::error_code ec;
-    std::filesystem::create_directories(home / "saves", ec);
 
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();

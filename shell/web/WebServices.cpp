@@ -154,6 +154,10 @@ std::string WebServices::savePathFor(const std::string& chosen) const {
 
 int WebServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
     const bool open = mode == ui::FileMode::Open;
+    // Made here, not at start: the page fills the storage only after the
+    // program has started.
+    std::error_code made;
+    fs::create_directories(saves_, made);
     std::string proposed = path;
     for (;;) {
         std::vector<std::string> offered = open ? storedGames() : std::vector<std::string>{};
