@@ -17,7 +17,9 @@ std::string hangupQuestion(const GameState& held) {
     std::string year = held.yearLabel();
     while (!year.empty() && year.back() == ' ')
         year.pop_back();
-    return "Ein nicht gespeichertes Spiel von " + held.playerName + " (" + year +
+    // A game kept before any name was given (a load that failed) has none to tell.
+    const std::string whose = held.playerName.empty() ? "" : " von " + held.playerName;
+    return "Ein nicht gespeichertes Spiel" + whose + " (" + year +
            ") wurde gesichert. Soll es fortgesetzt werden?";
 }
 

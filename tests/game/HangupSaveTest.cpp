@@ -59,6 +59,16 @@ class HangupSave : public ::testing::Test {
     test_support::StateHome home_{root_};
 };
 
+TEST_F(HangupSave, AKeptGameWithoutANameIsToldWithoutOne) {
+    GameState nameless;
+    nameless.year = 202;
+    ASSERT_EQ(persist::saveHangup(nameless, History{}), persist::SaveResult::Saved);
+    run(Game::HangupSave::On, ui::kCancel);
+    ASSERT_EQ(services_.questions.size(), 1U);
+    EXPECT_EQ(services_.questions[0], "Ein nicht gespeichertes Spiel (202 v.Chr) wurde gesichert. "
+                                      "Soll es fortgesetzt werden?");
+}
+
 TEST_F(HangupSave, OkGoesOnWithTheKeptGameUnsaved) {
     const GameState s = run(Game::HangupSave::On, ui::kOk);
     ASSERT_EQ(services_.questions.size(), 1U);
