@@ -2,6 +2,7 @@
 
 #include "persist/Autosave.h"
 #include "shell/game/Game.h"
+#include "shell/platform/EndSignalPipe.h"
 #include "sim/GameState.h"
 #include "ui/DialogServices.h"
 
@@ -12,12 +13,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,46 +22,11 @@ namespace marvola::qt {
 
 namespace {
 
-constexpr std::array kEndSignals{SIGHUP, SIGTERM, SIGQUIT, SIGINT};
-
 constexpr std::string_view kNotKept =
     "Marvola soll beendet werden, aber das Spiel konnte nicht gesichert werden. "
     "Marvola läuft weiter, damit Sie es speichern können.";
 
-volatile std::sig_atomic_t gPending = 0;
-int gWake[2] = {-1, -1};
-struct sigaction gBefore[kEndSignals.size()];
-bool gCaught[kEndSignals.size()] = {};
 HangupWatch* gWatch = nullptr;
-
-// Only what is safe in a handler: a flag and a write.
-void onEndSignal(int signal) {
-    const int saved = errno;
-    gPending = signal;
-    if (gWake[1] >= 0) {
-        const char byte = 0;
-        [[maybe_unused]] const auto n = write(gWake[1], &byte, 1);
-    }
-    errno = saved;
-}
-
-void drainWake() {
-    char buf[64];
-    while (gWake[0] >= 0 && read(gWake[0], buf, sizeof buf) > 0) {
-    }
-}
-
-[[noreturn]] void endBySignal(int signal) {
-    std::fflush(nullptr);
-    std::signal(signal, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    raise(signal);
-    // Only where the signal cannot end the process after all.
-    std::_Exit(128 + signal);
-}
 
 } // namespace
 
@@ -84,40 +44,19 @@ HangupWatch::HangupWatch(const Game& game, ui::DialogServices& services)
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &HangupWatch::sessionSaving);
 #endif
 
-    // Without the pipe nothing would notice a caught signal: the signals then
-    // keep their dispositions, which at least end the program.
-    if (pipe2(gWake, O_NONBLOCK | O_CLOEXEC) != 0) {
-        gWake[0] = gWake[1] = -1;
-        std::perror("marvola: no pipe for the signals");
+    // Without the pipe the signals keep their dispositions, which at least
+    // end the program.
+    pipe_ = std::make_unique<EndSignalPipe>();
+    if (!pipe_->ok())
         return;
-    }
-    notifier_ = new QSocketNotifier(gWake[0], QSocketNotifier::Read, this);
+    notifier_ = new QSocketNotifier(endSignalDescriptor(), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &HangupWatch::signalArrived);
-    for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
-        if (sigaction(kEndSignals[i], nullptr, &gBefore[i]) != 0 ||
-            ((gBefore[i].sa_flags & SA_SIGINFO) == 0 && gBefore[i].sa_handler == SIG_IGN))
-            continue;
-        struct sigaction action = {};
-        action.sa_handler = onEndSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        gCaught[i] = sigaction(kEndSignals[i], &action, nullptr) == 0;
-    }
 }
 
 HangupWatch::~HangupWatch() {
-    for (std::size_t i = 0; i < kEndSignals.size(); ++i)
-        if (gCaught[i]) {
-            sigaction(kEndSignals[i], &gBefore[i], nullptr);
-            gCaught[i] = false;
-        }
     delete notifier_;
-    for (int& fd : gWake) {
-        if (fd >= 0)
-            close(fd);
-        fd = -1;
-    }
-    gPending = 0;
+    pipe_.reset();
+    clearPendingEndSignal();
     gWatch = nullptr;
 }
 
@@ -152,17 +91,17 @@ void HangupWatch::retireKept() {
 }
 
 void HangupWatch::signalArrived() {
-    drainWake();
-    const int signal = gPending;
+    drainEndSignalPipe();
+    const int signal = pendingEndSignal();
     if (signal == 0 || telling_)
         return;
-    gPending = 0;
+    clearPendingEndSignal();
     if (keepGame())
         endBySignal(signal);
     tellNotKept();
     // A signal sent again while the player read the box is answered by it.
-    drainWake();
-    gPending = 0;
+    drainEndSignalPipe();
+    clearPendingEndSignal();
 }
 
 // The session manager ends a session with a Quit event to the application. It

@@ -1,12 +1,15 @@
 #pragma once
 #include <QObject>
 
+#include <memory>
+
 class QSessionManager;
 class QSocketNotifier;
 
 namespace marvola {
+class EndSignalPipe;
 class Game;
-}
+} // namespace marvola
 namespace marvola::ui {
 class DialogServices;
 }
@@ -49,6 +52,7 @@ class HangupWatch final : public QObject {
 
     const Game& game_;
     ui::DialogServices& services_;
+    std::unique_ptr<EndSignalPipe> pipe_;
     QSocketNotifier* notifier_ = nullptr;
     // This run wrote the hang-up save and is still alive.
     bool wroteKept_ = false;

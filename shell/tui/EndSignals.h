@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/platform/EndSignalPipe.h"
 
 namespace marvola::tui {
 
@@ -7,10 +8,10 @@ namespace marvola::tui {
 // kill) only leave a note: the handler sets a flag and wakes readInput
 // through a pipe, and the game ends in the normal flow, where an unsaved game
 // can still be kept. A signal the program was started to ignore (nohup) stays
-// ignored.
+// ignored (EndSignalPipe).
 class EndSignals {
   public:
-    EndSignals();
+    EndSignals() = default;
     // Puts back what was there before.
     ~EndSignals();
     EndSignals(const EndSignals&) = delete;
@@ -22,17 +23,22 @@ class EndSignals {
     // resize.
     void wakeOnResize();
     void stopWakingOnResize();
+
+  private:
+    EndSignalPipe pipe_;
 };
 
 // Whether the program was continued (after Ctrl-Z) since the last call.
 bool takeContinued();
-// The ending signal that came, 0 for none.
-int pendingEndSignal();
-// Readable once a signal came; -1 outside an EndSignals.
-int wakeDescriptor();
+using marvola::endBySignal;
+using marvola::pendingEndSignal;
+// Readable once a signal came, a resize or a continue; -1 outside an EndSignals.
+inline int wakeDescriptor() {
+    return endSignalDescriptor();
+}
 // Takes the wake-up bytes out of the pipe, so that poll waits again.
-void drainWake();
-// Ends the process as the signal would have, with its usual status.
-[[noreturn]] void endBySignal(int signal);
+inline void drainWake() {
+    drainEndSignalPipe();
+}
 
 } // namespace marvola::tui
