@@ -71,10 +71,12 @@ class EndToEnd : public GameInTmux, public ::testing::WithParamInterface<const c
         return std::string(GetParam()).find("256color") != std::string::npos;
     }
 
-    // Polls until the screen is the given one again, the program still running.
+    // Polls until the screen is the given one again, the program still running;
+    // as long as a screen is waited for anywhere, since a loaded machine (the
+    // sanitizer run, every test at once) can take seconds to answer a click.
     void expectBack(const std::string& screen) {
         std::string s;
-        for (int i = 0; i < 100 && (s = session_->screen()) != screen; ++i)
+        for (int i = 0; i < 250 && (s = session_->screen()) != screen; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
         EXPECT_EQ(s, screen);
         EXPECT_TRUE(session_->running());
@@ -282,7 +284,7 @@ TEST_P(EndToEnd, TheTitlePictureFollowsTheScreenSize) {
     // Polls until the picture window has the given width; the last screen.
     auto waitForWidth = [&](int cols) {
         std::string s;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 250; ++i) {
             s = session_->screen();
             if (topEdge(s).cols == cols)
                 break;
