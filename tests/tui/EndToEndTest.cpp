@@ -536,10 +536,14 @@ TEST_F(GameInTmux, AFailedAutosaveIsToldInTheHintLine) {
     expectScreen({"Neu", "Speichern"});
     session_->keys({"Escape"});
     const std::string hint = "Strg+C beenden";
+    // One Esc at a time, each given time to arrive alone: Esc after Esc, as
+    // fast as the screen is polled, can reach the game as one escape sequence
+    // on a loaded machine.
     const std::string after = session_->waitUntil([&](const std::string& s) {
         if (s.find(hint) != std::string::npos)
             return true;
         session_->keys({"Escape"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
         return false;
     });
     EXPECT_NE(after.find(hint), std::string::npos) << after;
