@@ -37,24 +37,10 @@
 namespace marvola::qt {
 namespace {
 
+using testing::asDialog;
+using testing::buttonWithText;
+using testing::click;
 using testing::Player;
-
-TemplateDialog& asDialog(QWidget& w) {
-    return *qobject_cast<TemplateDialog*>(&w);
-}
-
-QPushButton* buttonWithText(QWidget& w, const QString& text) {
-    for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-void click(QWidget& window, const QString& text) {
-    QPushButton* button = buttonWithText(window, text);
-    ASSERT_NE(button, nullptr) << text.toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 QPoint centreOf(const QRect& r) {
     return {r.x() + r.width() / 2, r.y() + r.height() / 2};

@@ -18,29 +18,15 @@
 namespace marvola::qt {
 namespace {
 
+using testing::asDialog;
+using testing::buttonWithText;
+using testing::click;
 using testing::Player;
 
 class FixedClock final : public Clock {
   public:
     int32_t hundredthsSinceMidnight() const override { return 4242; }
 };
-
-TemplateDialog& asDialog(QWidget& w) {
-    return *qobject_cast<TemplateDialog*>(&w);
-}
-
-QPushButton* buttonWithText(QWidget& w, const QString& text) {
-    for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-void click(QWidget& window, const QString& text) {
-    QPushButton* button = buttonWithText(window, text);
-    ASSERT_NE(button, nullptr) << text.toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 void enterName(QWidget& w, const char* name) {
     auto* entry = static_cast<NameEntryDialog*>(&w);

@@ -43,6 +43,8 @@ namespace marvola::qt {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::asDialog;
+using testing::click;
 using testing::Player;
 
 constexpr const char* kChildVariable = "MARVOLA_TEST_DESKTOP_CHILD";
@@ -57,19 +59,6 @@ constexpr std::string_view kNotKept =
 void mark(const std::string& line) {
     std::printf("@%s\n", line.c_str());
     std::fflush(stdout);
-}
-
-TemplateDialog& asDialog(QWidget& w) {
-    return *qobject_cast<TemplateDialog*>(&w);
-}
-
-void click(QWidget& window, const QString& text) {
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-        if (b->text() == text) {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return;
-        }
-    ADD_FAILURE() << "no button " << text.toStdString();
 }
 
 void newGame(Player& player) {

@@ -19,8 +19,29 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace marvola::qt::testing {
+
+TemplateDialog& asDialog(QWidget& w) {
+    return *qobject_cast<TemplateDialog*>(&w);
+}
+
+QPushButton* buttonWithText(QWidget& w, const QString& text) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+void click(QWidget& window, const QString& text) {
+    QPushButton* button = buttonWithText(window, text);
+    if (button == nullptr) {
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "shell/qt/TemplateDialog.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +31,12 @@ std::vector<std::string> layoutFaults(TemplateDialog& dialog);
 // name.png, for a look by eye.
 void saveScreenshot(QWidget& window, const QString& name);
 
+// The template window a Player step is handed.
+TemplateDialog& asDialog(QWidget& w);
+// The push button with that text, or nullptr.
+QPushButton* buttonWithText(QWidget& w, const QString& text);
+// A real mouse click on the push button with that text; a failure where there is none.
+void click(QWidget& window, const QString& text);
 // A real mouse click on the control.
 void clickControl(TemplateDialog& dialog, int id);
 // A menu command, chosen as the player chooses it from the menu bar.

@@ -27,16 +27,8 @@
 namespace marvola::qt {
 namespace {
 
+using testing::click;
 using testing::Player;
-
-void click(QWidget& window, const QString& text) {
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-        if (b->text() == text) {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return;
-        }
-    ADD_FAILURE() << "no button " << text.toStdString();
-}
 
 // Typing as a keyboard does it, also characters beyond the test tool's keys.
 void typeText(QWidget* w, const QString& text) {

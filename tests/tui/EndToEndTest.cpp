@@ -16,6 +16,15 @@
 namespace marvola::tui::testing {
 namespace {
 
+// A test's name for the terminal it runs under: "tmux-256color" as tmux_256color.
+std::string terminalTestName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (auto& ch : name)
+        if (ch == '-')
+            ch = '_';
+    return name;
+}
+
 const std::string kIntro = "Sie werden im Jahre 220 v.Chr als Sohn eines Bauern geboren.";
 const std::string kPrompt = "Wie wollen sie heißen?";
 const std::string kLowerHalf = "▄";
@@ -307,13 +316,7 @@ TEST_P(EndToEnd, TheTitlePictureFollowsTheScreenSize) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, EndToEnd,
                          ::testing::Values("tmux-256color", "xterm-256color", "screen", "linux"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (auto& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+                         terminalTestName);
 
 // The editing keys and a paste in the name field, in the forms each terminal
 // sends them: none of their bytes may land in the field as text.
@@ -342,13 +345,7 @@ TEST_P(EditingKeys, HomeEndDeleteAndAPasteInTheNameField) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, EditingKeys,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (auto& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+                         terminalTestName);
 
 // Ctrl-Z, a resize while the game is stopped (its SIGWINCH goes to the shell)
 // and fg: the window is placed for the new size at once, not at the next key.
