@@ -139,16 +139,21 @@ int initialFocus(const DialogWindow& w) {
     for (int i = 0; i < count(w); ++i)
         if (at(w, i).tpl->kind == ControlKind::Edit && takesFocus(at(w, i)))
             return i;
-    if (const int d = defaultButton(w); d != kNone && takesFocus(at(w, d)))
-        return d;
     const auto order = tabOrder(w);
+    // The main window's default button ends a year: an Enter too many, meant
+    // for the title picture, must never start on it.
+    const bool mainWindow = w.menu() != nullptr;
+    if (const int d = defaultButton(w); !mainWindow && d != kNone && takesFocus(at(w, d)))
+        return d;
     return order.empty() ? kNone : order.front();
 }
 
 std::vector<int> tabOrder(const DialogWindow& w) {
     std::vector<int> order;
     std::vector<int> keys;
-    std::vector<int> rest; // radio groups and other fields, after the keypad
+    std::vector<int> rest;    // radio groups and other fields, after the keypad
+    std::vector<int> actions; // the buttons that use the amount, right after the field
+    int field = kNone;
     const bool keypadDialog = hasAmountField(w);
     for (int i = 0; i < count(w); ++i) {
         const auto& c = at(w, i);
@@ -166,14 +171,21 @@ std::vector<int> tabOrder(const DialogWindow& w) {
         if (!keypadDialog)
             order.push_back(stop);
         else if (c.tpl->id == keypad::kAmountField && c.tpl->kind == ControlKind::Edit)
-            order.insert(order.begin(), stop);
+            field = stop;
         else if (isKeypadKey(w, i))
             keys.push_back(stop);
+        else if (c.tpl->kind == ControlKind::Button && keypad::usesTheAmount(c.tpl->id))
+            actions.push_back(stop);
         else if (c.tpl->kind == ControlKind::Button)
             order.push_back(stop);
         else
             rest.push_back(stop);
     }
+    // The first Tab from the amount field goes to what uses the typed amount,
+    // never to a key that would change it ("Alle").
+    order.insert(order.begin(), actions.begin(), actions.end());
+    if (field != kNone)
+        order.insert(order.begin(), field);
     std::stable_sort(keys.begin(), keys.end(), [&](int a, int b) {
         const Rect& ra = at(w, a).tpl->rect;
         const Rect& rb = at(w, b).tpl->rect;

@@ -21,12 +21,13 @@ bool takesFocus(const ControlState& c);
 bool isKeypadKey(const DialogWindow& w, int index);
 
 // The amount field in a keypad dialog, the edit field of a text input or a
-// file choice, else the template's default button, else the first stop of the
-// tab order.
+// file choice, else the template's default button (but in the main window,
+// whose default button ends a year), else the first stop of the tab order.
 int initialFocus(const DialogWindow& w);
 
-// In a keypad dialog: the amount field, the dialog's own buttons in template
-// order, the keypad keys row by row, then its radio groups and other fields.
+// In a keypad dialog: the amount field, the buttons that use the amount, the
+// dialog's other buttons in template order, the keypad keys row by row, then
+// its radio groups and other fields.
 // Elsewhere the template's order. A radio group is one stop: its checked
 // button, or its first enabled one.
 std::vector<int> tabOrder(const DialogWindow& w);

@@ -22,4 +22,10 @@ constexpr bool isKeyId(int id) {
            id == kDivide || id == kEquals || id == kClear || id == kBackspace;
 }
 
+// The buttons of an amount dialog that act on the typed amount: buy, hire or
+// give (1101), sell (1301), send (1105, 1110) and the war dialog's "OK" (15).
+constexpr bool usesTheAmount(int id) {
+    return id == 1101 || id == 1301 || id == 1105 || id == 1110 || id == 15;
+}
+
 } // namespace marvola::ui::keypad

@@ -83,7 +83,26 @@ inline const std::vector<KeyboardCase>& keyboardCases() {
         {"UnmarkedButtonsAreNoAccelerators", "HANDEL", {{S::Alt, "s"}}, 101, {}},
         {"ReportsOpenOnWeiter", "BILANZ1", {{S::Enter}}, 800, {800}},
         {"EscClosesADialog", "BILANZ1", {{S::Escape}}, -1, {}, true},
-        {"EscDoesNothingOnTheMainWindow", "MARVOLA", {{S::Escape}}, 999, {}},
+        {"EscDoesNothingOnTheMainWindow", "MARVOLA", {{S::Escape}}, 401, {}},
+        // Every first main window opens on "Handel": two Enters past the
+        // title picture open the trade menu, never the year end.
+        {"MainWindowOpensOnHandel", "MARVOLA", {}, 401, {}},
+        {"EnterOnAFreshMainWindowIsHandel", "MARVOLA", {{S::Enter}}, 401, {401}},
+        // The first Tab from the amount field reaches what uses the amount,
+        // never "Alle", which would change it; "Alle" follows.
+        {"TabFromTheAmountReachesBuy", "SOLDATENKAUF", {{S::Tab}}, 1101, {}},
+        {"TabThenEnterBuysTheTypedAmount",
+         "SOLDATENKAUF",
+         {{S::Type, "3"}, {S::Tab}, {S::Enter}},
+         1101,
+         {1101},
+         false,
+         "3"},
+        {"TabFromTheAmountReachesSell", "VERKAUF", {{S::Tab}}, 1301, {}},
+        {"TabFromTheAmountReachesDonate", "ABGABEN", {{S::Tab}}, 1101, {}},
+        {"TabFromTheAmountReachesPrivateersSend", "KSCHIFFESENDEN", {{S::Tab}}, 1110, {}},
+        {"TabFromTheAmountReachesTheWarOk", "KRIEGFUEHREN", {{S::Tab}}, 15, {}},
+        {"AllComesAfterTheWarOk", "KRIEGFUEHREN", {{S::Tab}, {S::Tab}}, 12, {}},
     };
     return cases;
 }
