@@ -374,6 +374,10 @@ void DialogLayer::dispatch(const Input& in) {
     }
     if (isWidget(focus_) && widgets_.at(static_cast<std::size_t>(focus_))->key(in, window_))
         return;
+    if (isEdit(focus_))
+        for (auto& [at, widget] : widgets_)
+            if (widget->fieldKey(control(focus_).tpl->id, in, window_))
+                return;
     switch (in.key) {
     case Key::F10:
         if (menu_)

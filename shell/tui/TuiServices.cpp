@@ -218,8 +218,8 @@ int TuiServices::textInput(std::string_view caption, std::string_view prompt, st
 }
 
 int TuiServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
-    ui::FileChoiceBox box(mode, caption, path);
-    FileChooser chooser(*this, box, path);
+    ui::FileChoiceBox box(mode, caption, chooserStart(path).field);
+    FileChooser chooser(*this, box, path, dialogRows());
     if (runService(box, [&](DialogLayer& layer) { chooser.bind(layer); }) != ui::kOk)
         return ui::kCancel;
     path = chooser.result();
