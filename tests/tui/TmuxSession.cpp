@@ -164,15 +164,26 @@ void TmuxSession::type(std::string_view text) const {
     tmux("send-keys -l " + quoted(text));
 }
 
-void TmuxSession::mouse(int row, int col, bool down) const {
+std::string TmuxSession::mouseReport(int row, int col, bool down) const {
     // xterm's description asks for SGR reports, tmux's for the classic ones.
     if (term_.rfind("xterm", 0) == 0) {
         const std::string at = fmt::format("{};{}", col + 1, row + 1);
-        tmux(fmt::format("send-keys -l {}", quoted("\x1b[<0;" + at + (down ? "M" : "m"))));
-        return;
+        return fmt::format("send-keys -l {}", quoted("\x1b[<0;" + at + (down ? "M" : "m")));
     }
-    tmux(fmt::format("send-keys -H 1b 5b 4d {:x} {:x} {:x}", down ? 0x20 : 0x23, 33 + col,
-                     33 + row));
+    return fmt::format("send-keys -H 1b 5b 4d {:x} {:x} {:x}", down ? 0x20 : 0x23, 33 + col,
+                       33 + row);
+}
+
+void TmuxSession::mouse(int row, int col, bool down) const {
+    tmux(mouseReport(row, col, down));
+}
+
+void TmuxSession::clicks(const std::vector<std::pair<int, int>>& cells) const {
+    std::string commands;
+    for (const auto& [row, col] : cells)
+        for (const bool down : {true, false})
+            commands += (commands.empty() ? "" : " \\; ") + mouseReport(row, col, down);
+    tmux(commands);
 }
 
 void TmuxSession::click(int row, int col) const {
