@@ -76,7 +76,7 @@ void drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, b
     const int col = r.col + std::max(0, (r.cols - length(label.text)) / 2);
     attr_t a = controlAttr(c, focused);
     if (c.enabled && !focused && hasStyle(*c.tpl, ui::Default))
-        a |= A_BOLD;
+        a = emphasized(a);
     drawLabel(win, r.row, col, label, c, a);
 }
 

@@ -61,6 +61,10 @@ class TmuxSession {
     int panePid_ = -1;
 };
 
+// How a cell of a screen captured with its attributes is drawn: its colours,
+// bold, underline and reverse video, as one text to compare.
+std::string styleOfCell(const std::string& attributed, int row, int col);
+
 // The cell where a text starts on a captured screen, or {-1, -1}.
 struct Found {
     int row = -1;
