@@ -98,6 +98,8 @@ TEST_F(DoubleClick, PressesOneControlOnly) {
         for (const auto& button : c.way)
             clickAndWait(button);
         const std::string here = session_->waitForChange("");
+        // Past the double-click time of the clicks on the way here.
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
         std::vector<std::pair<int, int>> cells;
         for (const auto& text : c.clicked) {
             Found at = findOnScreen(here, text);
