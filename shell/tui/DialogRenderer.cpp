@@ -76,7 +76,7 @@ void drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, b
     const int col = r.col + std::max(0, (r.cols - length(label.text)) / 2);
     attr_t a = controlAttr(c, focused);
     if (c.enabled && !focused && hasStyle(*c.tpl, ui::Default))
-        a |= A_BOLD;
+        a = emphasized(a);
     drawLabel(win, r.row, col, label, c, a);
 }
 
@@ -88,7 +88,10 @@ Cell drawEdit(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, boo
     wattrset(win, static_cast<int>(a));
     mvwhline(win, r.row, r.col, ' ', width);
     const int first = line.scrollFor(width);
-    put(win, r.row, r.col, line.visible(first, width), line.selected() ? a | A_REVERSE : a);
+    // The selection shows only while the field has the focus: the one
+    // highlight on the screen is the focus's.
+    put(win, r.row, r.col, line.visible(first, width),
+        line.selected() && focused ? a | A_REVERSE : a);
     if (!focused)
         return {};
     return {r.row, r.col + line.cursor() - first};

@@ -155,10 +155,12 @@ void TuiServices::show(ui::DialogWindow& window, const std::function<void(Dialog
     if (stack_.empty())
         layer.setHidden(!mainVisible_);
     stack_.push_back(&layer);
+    clicks_.windowChanged();
     struct Pop {
         TuiServices& services;
         ~Pop() {
             services.stack_.pop_back();
+            services.clicks_.windowChanged();
             // The window beneath may fit where this one did not.
             if (services.tooSmall_)
                 services.layoutAll();
@@ -178,7 +180,14 @@ void TuiServices::show(ui::DialogWindow& window, const std::function<void(Dialog
         // on top where it would, Ctrl-C asks to end.
         if (tooSmall_ && in.key != Key::Escape && in.key != Key::CtrlC)
             continue;
+        if (!pointerPasses(in))
+            continue;
+        // A menu that opens takes the presses as a window of its own; one that
+        // closes opened nothing, and the window beneath takes them at once.
+        const bool menuWasOpen = layer.menu() != nullptr && layer.menu()->isOpen();
         layer.handle(in);
+        if (!menuWasOpen && layer.menu() != nullptr && layer.menu()->isOpen())
+            clicks_.windowChanged();
     }
 }
 
@@ -218,8 +227,8 @@ int TuiServices::textInput(std::string_view caption, std::string_view prompt, st
 }
 
 int TuiServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
-    ui::FileChoiceBox box(mode, caption, path);
-    FileChooser chooser(*this, box, path);
+    ui::FileChoiceBox box(mode, caption, chooserStart(path).field);
+    FileChooser chooser(*this, box, path, dialogRows());
     if (runService(box, [&](DialogLayer& layer) { chooser.bind(layer); }) != ui::kOk)
         return ui::kCancel;
     path = chooser.result();
@@ -230,6 +239,7 @@ void TuiServices::setMainWindowVisible(bool visible) {
     mainVisible_ = visible;
     if (!stack_.empty())
         stack_.front()->setHidden(!visible);
+    clicks_.windowChanged();
     layoutAll();
 }
 
@@ -264,10 +274,14 @@ PairCache& TuiServices::pairs() {
 void TuiServices::showPicture(const ui::PictureView& view) {
     PictureLayer picture(view, pairs());
     picture_ = &picture;
+    clicks_.windowChanged();
     struct Drop {
-        PictureLayer*& picture;
-        ~Drop() { picture = nullptr; }
-    } drop{picture_};
+        TuiServices& services;
+        ~Drop() {
+            services.picture_ = nullptr;
+            services.clicks_.windowChanged();
+        }
+    } drop{*this};
     layoutAll();
     for (;;) {
         drawAll();
@@ -276,6 +290,8 @@ void TuiServices::showPicture(const ui::PictureView& view) {
             layoutAll();
             continue;
         }
+        if (!pointerPasses(in))
+            continue;
         if (closesPicture(in, picture))
             break;
     }
@@ -291,16 +307,41 @@ void TuiServices::notice(std::string_view text) {
 }
 
 Input TuiServices::nextInput() {
-    if (notice_.empty())
-        return readInput();
-    const auto until = noticeSince_ + kNoticeShown;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-    Input in = readInput(static_cast<int>(std::max<long long>(left.count(), 0)));
+    const auto asked = Clock::now();
+    Input in;
+    if (notice_.empty()) {
+        in = readInput();
+    } else {
+        const auto until = noticeSince_ + kNoticeShown;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        in = readInput(static_cast<int>(std::max<long long>(left.count(), 0)));
+        const auto now = Clock::now();
+        if (now >= until ||
+            (in.key != Key::None && in.key != Key::Resize && now >= noticeSince_ + kNoticeFirm))
+            notice_.clear();
+    }
+    // An input that was waiting when it was asked for came while the program
+    // was busy (making the window now on top, say): no earlier than the input
+    // before it was taken, and before the window showed, so it was never aimed
+    // at it. It counts from then for the double click.
     const auto now = Clock::now();
-    if (now >= until ||
-        (in.key != Key::None && in.key != Key::Resize && now >= noticeSince_ + kNoticeFirm))
-        notice_.clear();
+    inputAt_ = now - asked < std::chrono::milliseconds(5) ? inputTaken_ : now;
+    inputTaken_ = now;
     return in;
+}
+
+bool TuiServices::pointerPasses(const Input& in) {
+    if (in.key == Key::Release)
+        return clicks_.release();
+    if (in.key != Key::Click)
+        return true;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(inputAt_.time_since_epoch()).count();
+    const bool passes = clicks_.press({ms, in.col, in.row});
+    if (passes && in.text == "up")
+        clicks_.release(); // the terminal told press and release as one
+    return passes;
 }
 
 } // namespace marvola::tui
