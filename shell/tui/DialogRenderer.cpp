@@ -72,6 +72,8 @@ void drawLabel(WINDOW* win, int row, int col, Mnemonic label, const ui::ControlS
 }
 
 void drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused) {
+    if (c.text.empty())
+        return; // a button without a label is left out, as in every front end
     const Mnemonic label = buttonLabel(c.text);
     const int col = r.col + std::max(0, (r.cols - length(label.text)) / 2);
     attr_t a = controlAttr(c, focused);
@@ -155,10 +157,8 @@ void drawChart(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c,
     for (std::size_t i = 0; i < cells.rows.size(); ++i)
         put(win, r.row + 1 + static_cast<int>(i), r.col + 1, cells.rows[i], a);
     const int bottom = r.row + r.rows - 1;
-    if (!cells.firstLabel.empty())
-        put(win, bottom, r.col + 1 + cells.firstLabelCol, cells.firstLabel, a);
-    if (!cells.lastLabel.empty())
-        put(win, bottom, r.col + 1 + cells.lastLabelCol, cells.lastLabel, a);
+    for (const ChartLabel& label : cells.labels)
+        put(win, bottom, r.col + 1 + label.col, label.text, a);
 }
 
 } // namespace
