@@ -79,10 +79,10 @@ void DialogLayer::fit(int screenRows) {
     geometry_ = fitDialog(window_.tpl(), screenRows);
 }
 
-void DialogLayer::attach(int screenRows, int screenCols) {
+void DialogLayer::attach(int screenRows, int screenCols, int top) {
     detach();
     screenCols_ = screenCols;
-    top_ = centredOrigin(screenRows, geometry_.rows);
+    top_ = top >= 0 ? top : centredOrigin(screenRows, geometry_.rows);
     left_ = centredOrigin(screenCols, geometry_.cols);
     win_ = newwin(geometry_.rows, geometry_.cols, top_, left_);
     if (win_ == nullptr)

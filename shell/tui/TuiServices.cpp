@@ -6,6 +6,7 @@
 #include "shell/tui/FileChooser.h"
 #include "shell/tui/FrameDump.h"
 #include "shell/tui/ServiceLayout.h"
+#include "shell/tui/StatusLine.h"
 #include "ui/Utf8.h"
 
 #include <fmt/format.h>
@@ -81,17 +82,53 @@ bool TuiServices::fits() const {
     return true;
 }
 
+// The main window's caption line stays in sight above the dialogs on it, and
+// above it the status line where there is room: the dialogs go below the
+// caption, given up rows where they must, and the main window moves up as far
+// as the tallest of them needs. Where even that does not fit they are centred
+// on the screen as ever.
 void TuiServices::layoutAll() {
     if (picture_ != nullptr)
         picture_->detach();
-    for (auto* layer : stack_) {
+    for (auto* layer : stack_)
         layer->detach();
-        layer->fit(dialogRows());
+    const int rows = dialogRows();
+    DialogLayer* main = stack_.empty() ? nullptr : stack_.front();
+    const bool keepCaption =
+        main != nullptr && stack_.size() > 1 && !main->hidden() && main->window().tpl().titleBar;
+    int mainTop = -1;
+    statusShown_ = false;
+    if (keepCaption) {
+        main->fit(rows);
+        const int mainRows = main->geometry().rows;
+        for (const int statusRows : {1, 0}) {
+            int tallest = 0;
+            for (std::size_t i = 1; i < stack_.size(); ++i) {
+                stack_[i]->fit(rows - statusRows - 1);
+                if (!stack_[i]->hidden())
+                    tallest = std::max(tallest, stack_[i]->geometry().rows);
+            }
+            if (tallest > rows - statusRows - 1 || mainRows > rows - statusRows)
+                continue;
+            mainTop =
+                std::max(statusRows, std::min(centredOrigin(rows, mainRows), rows - 1 - tallest));
+            statusShown_ = statusRows == 1;
+            break;
+        }
     }
+    if (mainTop < 0)
+        for (auto* layer : stack_)
+            layer->fit(rows);
     tooSmall_ = !fits();
     if (!tooSmall_)
-        for (auto* layer : stack_)
-            layer->attach(dialogRows(), COLS);
+        for (std::size_t i = 0; i < stack_.size(); ++i) {
+            DialogLayer* layer = stack_[i];
+            int top = -1;
+            if (mainTop >= 0)
+                top = i == 0 ? mainTop
+                             : std::max(mainTop + 1, centredOrigin(rows, layer->geometry().rows));
+            layer->attach(rows, COLS, top);
+        }
     // The picture shrinks to any screen, so it shows even when the dialogs
     // beneath do not fit.
     if (picture_ != nullptr)
@@ -128,6 +165,15 @@ void TuiServices::drawAll() {
         hint = stack_.back()->hint();
     }
     drawDesktop(hint, notice_.empty() ? std::string() : " " + notice_ + " ");
+    if (statusShown_ && stack_.size() > 1) {
+        // Read anew at every frame: each deal changes the figures at once.
+        const std::string shown =
+            statusLine(stack_.front()->window(), stack_.back()->window(), COLS);
+        wattrset(stdscr, static_cast<int>(attrFor(Role::Desktop)));
+        mvwaddnstr(stdscr, 0, 0, shown.data(), static_cast<int>(shown.size()));
+        wattrset(stdscr, A_NORMAL);
+        wnoutrefresh(stdscr);
+    }
     Cell cursor;
     for (auto* layer : stack_)
         cursor = layer->draw(layer == stack_.back() && picture_ == nullptr, &pairs());

@@ -53,6 +53,7 @@ class TuiServices final : public ui::DialogServices {
     std::optional<PairCache> pairs_;  // kept for the screen's life
     bool mainVisible_ = true;
     bool tooSmall_ = false;
+    bool statusShown_ = false; // the estate's line above the main window
     std::string notice_;
     Clock::time_point noticeSince_;
     // The second press of a double click, on the same cell, never reaches the
