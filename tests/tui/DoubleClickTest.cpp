@@ -57,15 +57,13 @@ TEST_F(DoubleClick, PressesOneControlOnly) {
                              {"[ Ende der Runde ]", "[ Ende der Runde ]"},
                              {"Ereignisse in diesem Jahr", "[ Weiter ]"},
                              {"Ergebnis des Handelns"}},
-             // The file choice opens with a row of its list under "Speichern",
-             // which a click would pick.
-             DoubleClickCase{"AWindowWithAControlUnderThePointer",
+             // A file choice opens under "Speichern"; the second press picks nothing in it.
+             DoubleClickCase{"AWindowOpenedFromAMenu",
                              {"Spiel"},
                              {"Spiel", "Speichern"},
                              {"Speichern", "Speichern"},
                              {"Spielstand speichern", "Dateiname: Marcus.sav"},
-                             {},
-                             ".sav"},
+                             {}},
              // A menu that opens is a window of its own: the second press
              // would close it again.
              DoubleClickCase{"AMenuTitle", {}, {}, {"Spiel", "Spiel"}, {"Neu", "Speichern"}, {}},
