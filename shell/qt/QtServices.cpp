@@ -4,6 +4,7 @@
 #include "persist/FileNames.h"
 #include "resources/OpenDialog.h"
 #include "shell/qt/ClassicLook.h"
+#include "shell/qt/LocaleFileDetails.h"
 #include "shell/qt/NameEntryDialog.h"
 #include "shell/qt/NoticeNote.h"
 #include "shell/qt/PictureWindow.h"
@@ -204,6 +205,7 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
         QFileDialog dialog(owner(), toQt(model.tpl().caption), folder);
         dialog.setObjectName(QStringLiteral("fileChoice"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new LocaleFileDetails(&dialog));
         showDetailsWhole(dialog);
         placeWhenShown(dialog);
         offerAutosaves(dialog);
