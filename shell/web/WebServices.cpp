@@ -79,6 +79,7 @@ void WebServices::publish() {
         const Frame& f = *stack_[i];
         ShownWindow s;
         s.window = &f.window.window();
+        s.serial = f.serial;
         s.focus = f.window.focus();
         s.service = f.service;
         s.hidden = i == 0 && mainHidden_ && stack_.size() > 1;
@@ -94,7 +95,7 @@ void WebServices::publish() {
 
 int WebServices::run(ui::DialogWindow& window, bool service, const ui::PictureView* picture,
                      std::vector<std::string> files) {
-    Frame frame{WebWindow(window), service, picture, {}, std::move(files)};
+    Frame frame{WebWindow(window), ++opened_, service, picture, {}, std::move(files)};
     if (picture != nullptr && picture->picture != nullptr) {
         const ui::Picture& p = *picture->picture;
         frame.pictureKey = std::string(picture->caption) + std::to_string(p.width) + "x" +
@@ -114,7 +115,8 @@ int WebServices::run(ui::DialogWindow& window, bool service, const ui::PictureVi
     while (!window.ended()) {
         publish();
         const Event e = parseEvent(page_.nextEvent());
-        if (e.depth >= 0 && e.depth != static_cast<int>(stack_.size()))
+        if ((e.depth >= 0 && e.depth != static_cast<int>(stack_.size())) ||
+            (e.serial >= 0 && e.serial != frame.serial))
             continue;
         if (e.kind == Event::Kind::Chronicle) {
             offerChronicle();

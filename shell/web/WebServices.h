@@ -40,6 +40,7 @@ class WebServices final : public ui::BoxServices {
   private:
     struct Frame {
         WebWindow window;
+        int serial = 0;
         bool service = false;
         const ui::PictureView* picture = nullptr;
         std::string pictureKey;
@@ -71,6 +72,7 @@ class WebServices final : public ui::BoxServices {
     Page& page_;
     std::filesystem::path saves_;
     std::vector<Frame*> stack_;
+    int opened_ = 0; // windows opened so far, the last one's serial
     bool mainHidden_ = false;
     const Game* game_ = nullptr;
     std::string notice_;

@@ -68,12 +68,17 @@ int indexOf(const Json& window, int id) {
     return -1;
 }
 
+// Clicks and typing name the window they were aimed at, as the page's do.
 FakePage::Step click(int id) {
-    return [id](const Json& s) { return Json{{"t", "click"}, {"i", indexOf(top(s), id)}}.dump(); };
+    return [id](const Json& s) {
+        return Json{{"t", "click"}, {"i", indexOf(top(s), id)}, {"s", top(s)["serial"]}}.dump();
+    };
 }
 FakePage::Step type(int id, std::string text) {
     return [id, text](const Json& s) {
-        return Json{{"t", "type"}, {"i", indexOf(top(s), id)}, {"text", text}}.dump();
+        return Json{
+            {"t", "type"}, {"i", indexOf(top(s), id)}, {"text", text}, {"s", top(s)["serial"]}}
+            .dump();
     };
 }
 FakePage::Step key(std::string name, bool shift = false) {
@@ -194,6 +199,45 @@ TEST_F(WebServicesTest, AnEventSentForAWindowThatHasGoneIsDropped) {
     steps.push_back(
         expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "HANDEL"); }, key("Escape")));
     play(steps);
+}
+
+// A click the page sent before the window it was aimed at gave way to another
+// of the same depth: a double click on the title picture, whose second click
+// the main window must not take.
+TEST_F(WebServicesTest, AClickAimedAtAWindowThatWasReplacedIsDropped) {
+    int picture = -1;
+    play({[&picture](const Json& s) {
+              picture = top(s)["serial"];
+              return Json{{"t", "click"}, {"i", 0}, {"s", picture}, {"w", 1}}.dump();
+          },
+          [&picture](const Json& s) {
+              EXPECT_EQ(top(s)["name"], "MARVOLA");
+              EXPECT_NE(top(s)["serial"], picture);
+              return Json{{"t", "click"},
+                          {"i", indexOf(top(s), ids::main_window::kTrade)},
+                          {"s", picture},
+                          {"w", 1}}
+                  .dump();
+          },
+          expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "MARVOLA"); },
+                 click(ids::main_window::kTrade)),
+          expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "HANDEL"); }, key("Escape"))});
+}
+
+// Keys are the player's typing ahead: a second Enter past the title picture
+// reaches the main window, which starts on "Handel", not on the year end.
+TEST_F(WebServicesTest, ADoubleEnterPastTheTitlePictureOpensTheTradeMenu) {
+    play({key("Enter"), key("Enter"),
+          expect(
+              [](const Json& s) {
+                  ASSERT_EQ(top(s)["name"], "HANDEL");
+                  EXPECT_EQ(s["windows"][0]["controls"]
+                             [static_cast<std::size_t>(s["windows"][0]["focus"].get<int>())]["id"],
+                            ids::main_window::kTrade);
+              },
+              key("Escape"))});
+    std::error_code ec;
+    EXPECT_TRUE(fs::is_empty(persist::autosaveFolder(), ec) || ec) << "no year was played";
 }
 
 TEST_F(WebServicesTest, SavingWritesIntoTheSavesFolderAndOffersTheFile) {

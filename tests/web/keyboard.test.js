@@ -89,7 +89,7 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         assert.equal((await g.figures(page)).money, 4000);
     });
 
-    it('buys land with Tab, the arrows, typing, Enter and Esc', async () => {
+    it('buys land with the arrows, typing an amount, Tab, Enter and Esc', async () => {
         // After the introduction the focus is on Handel, not on Ende der Runde.
         await focusOn(401);
         await press('Enter');
@@ -99,8 +99,9 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         await press('Enter');
         await g.onTop(page, 'LANDKAUF');
         await focusOn(1107);
+        // The first Tab from the amount goes to "Kaufen", never to "Alle".
         await keys.type('7');
-        await press('Tab', 'Tab');
+        await press('Tab');
         await focusOn(1101);
         await press('Enter');
         await page.waitForFunction(() => document.querySelector('.window[data-template="LANDKAUF"] [data-id="1107"]').value !== '7');
