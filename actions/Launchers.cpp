@@ -10,10 +10,33 @@
 #include "actions/WarDialog.h"
 #include "sim/Saturating.h"
 
+#include <tuple>
+
 namespace marvola {
 
 // Every launcher copies its fields in, resets the keypad, runs the dialog and
 // copies the fields back whichever way the dialog ended.
+
+namespace {
+
+// The figures of the estate that the main window shows.
+auto shownFigures(const GameState& s) {
+    return std::tuple(s.money, s.land, s.slaves, s.ships, s.soldiers, s.riders);
+}
+
+// The fields also go back after every command of the dialog, so that the
+// main window beneath shows the estate as each deal leaves it.
+template <typename CopyBack>
+void keepCurrent(ActionContext& ctx, ui::Dialog& dialog, CopyBack copyBack) {
+    dialog.afterEveryCommand([&ctx, copyBack] {
+        const auto before = shownFigures(ctx.state);
+        copyBack();
+        if (shownFigures(ctx.state) != before)
+            ctx.refreshMainWindow();
+    });
+}
+
+} // namespace
 
 void runTradeMenu(ActionContext& ctx) {
     for (;;) {
@@ -73,9 +96,13 @@ void runGoodsSale(ActionContext& ctx) {
     if (pricesNeeded(s))
         generatePrices(s, ctx.random);
     dialog.salePrices = *s.prices;
+    const auto copyBack = [&s, &dialog] {
+        s.goods = dialog.stocks;
+        s.money = dialog.money;
+    };
+    keepCurrent(ctx, dialog, copyBack);
     ctx.services.runModal(dialog);
-    s.goods = dialog.stocks;
-    s.money = dialog.money;
+    copyBack();
 }
 
 namespace {
@@ -87,9 +114,13 @@ void runDealDialog(ActionContext& ctx, int32_t& field, int32_t Owner::*copy) {
     dialog.resetKeypad();
     dialog.money = ctx.state.money;
     dialog.*copy = field;
+    const auto copyBack = [&ctx, &field, &dialog, copy] {
+        field = dialog.*copy;
+        ctx.state.money = dialog.money;
+    };
+    keepCurrent(ctx, dialog, copyBack);
     ctx.services.runModal(dialog);
-    field = dialog.*copy;
-    ctx.state.money = dialog.money;
+    copyBack();
 }
 
 } // namespace
@@ -116,13 +147,19 @@ void runTradeShipsDialog(ActionContext& ctx) {
     dialog.selectedPort.reset();
     dialog.showMap = ctx.showMap;
     dialog.resetKeypad();
+    const auto atSea = s.tradeShips;
+    const auto copyBack = [&s, &dialog, atSea] {
+        s.ships = dialog.ships;
+        s.soldiers = dialog.soldiers;
+        s.goods[Getreide] = dialog.grain;
+        s.slaves = dialog.slaves;
+        s.tradeShips = atSea;
+        for (std::size_t port = 0; port < s.tradeShips.size(); ++port)
+            addTo(s.tradeShips[port], dialog.shipsSentTo[port]);
+    };
+    keepCurrent(ctx, dialog, copyBack);
     ctx.services.runModal(dialog);
-    s.ships = dialog.ships;
-    s.soldiers = dialog.soldiers;
-    s.goods[Getreide] = dialog.grain;
-    s.slaves = dialog.slaves;
-    for (std::size_t port = 0; port < s.tradeShips.size(); ++port)
-        addTo(s.tradeShips[port], dialog.shipsSentTo[port]);
+    copyBack();
     ctx.refreshMainWindow();
 }
 
@@ -134,11 +171,15 @@ void runPrivateersDialog(ActionContext& ctx) {
     dialog.slaves = s.slaves;
     dialog.privateerShips = s.privateerShips;
     dialog.resetKeypad();
+    const auto copyBack = [&s, &dialog] {
+        s.soldiers = dialog.soldiers;
+        s.ships = dialog.ships;
+        s.slaves = dialog.slaves;
+        s.privateerShips = dialog.privateerShips;
+    };
+    keepCurrent(ctx, dialog, copyBack);
     ctx.services.runModal(dialog);
-    s.soldiers = dialog.soldiers;
-    s.ships = dialog.ships;
-    s.slaves = dialog.slaves;
-    s.privateerShips = dialog.privateerShips;
+    copyBack();
 }
 
 void runWarMenu(ActionContext& ctx) {
@@ -194,11 +235,15 @@ void runDonations(ActionContext& ctx) {
     dialog.buildingDonations = s.buildingDonations;
     dialog.nobleBribes = s.nobleBribes;
     dialog.resetKeypad();
+    const auto copyBack = [&s, &dialog] {
+        s.money = dialog.money;
+        s.clientDonations = dialog.clientDonations;
+        s.buildingDonations = dialog.buildingDonations;
+        s.nobleBribes = dialog.nobleBribes;
+    };
+    keepCurrent(ctx, dialog, copyBack);
     ctx.services.runModal(dialog);
-    s.money = dialog.money;
-    s.clientDonations = dialog.clientDonations;
-    s.buildingDonations = dialog.buildingDonations;
-    s.nobleBribes = dialog.nobleBribes;
+    copyBack();
     ctx.refreshMainWindow();
 }
 

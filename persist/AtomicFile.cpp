@@ -133,10 +133,12 @@ std::optional<fs::path> followLinks(fs::path path) {
         std::error_code ec;
         const fs::path target = fs::read_symlink(path, ec);
         if (ec || target.empty()) {
+            errno = ec ? ec.value() : ENOENT;
             return std::nullopt;
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -230,10 +232,13 @@ void syncFolder(const fs::path& folder) {
 bool writeFileAtomically(const fs::path& given, std::string_view bytes, Temporary kind) {
     answerFileSizeLimitsWithAnError();
     if (given.empty() || !given.has_filename()) {
+        errno = given.empty() ? ENOENT : EISDIR;
         return false;
     }
     const std::optional<fs::path> resolved = followLinks(given);
     if (!resolved || !resolved->has_filename()) {
+        if (resolved)
+            errno = EISDIR;
         return false;
     }
     const fs::path& path = *resolved;
@@ -245,7 +250,11 @@ bool writeFileAtomically(const fs::path& given, std::string_view bytes, Temporar
     // place stays what it is.
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists ? !S_ISREG(existing.st_mode) : errno != ENOENT) {
+    if (exists && !S_ISREG(existing.st_mode)) {
+        errno = S_ISDIR(existing.st_mode) ? EISDIR : ENODEV;
+        return false;
+    }
+    if (!exists && errno != ENOENT) {
         return false;
     }
     const struct stat* replaced = exists ? &existing : nullptr;
@@ -264,7 +273,9 @@ bool writeFileAtomically(const fs::path& given, std::string_view bytes, Temporar
     }
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int why = errno; // the player is told this, not how the cleaning up went
         ::unlink(temporary.c_str());
+        errno = why;
         return false;
     }
     syncFolder(folder);

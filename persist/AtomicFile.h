@@ -8,7 +8,7 @@ namespace marvola::persist {
 // the bytes go to a new file in the same folder, are flushed to the disk and only
 // then renamed over the target. False on any failure, a file-size limit (which
 // would otherwise end the process with SIGXFSZ) and a full disk included; no
-// temporary file remains.
+// temporary file remains, and errno tells why.
 //
 // The new file keeps the replaced one's permission bits and, where the process
 // may, its owner; a file that is new gets 0666 less the umask. A path that is a

@@ -4,6 +4,7 @@
 #include "persist/HistoryJson.h"
 #include "persist/SmallFile.h"
 
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -303,8 +304,10 @@ SaveResult saveGameAndHistory(const GameState& state, const History& history,
     try {
         // A path that names no file would give its chronicle a name of its own.
         if (savedGame.filename().empty() || savedGame.filename() == "." ||
-            savedGame.filename() == "..")
+            savedGame.filename() == "..") {
+            errno = EISDIR;
             return SaveResult::Failed;
+        }
         const std::string game = encodeSavedGame(state);
         const std::string chronicle = encodeHistory(history, state);
         const fs::path historyPath = historyPathFor(savedGame);
@@ -315,13 +318,16 @@ SaveResult saveGameAndHistory(const GameState& state, const History& history,
             return SaveResult::Failed;
         if (writeFileAtomically(savedGame, game))
             return SaveResult::Saved;
+        const int why = errno;
         std::error_code ec;
         if (hadBefore)
             writeFileAtomically(historyPath, before);
         else
             fs::remove(historyPath, ec);
+        errno = why;
         return SaveResult::Failed;
     } catch (...) {
+        errno = ENOMEM;
         return SaveResult::Failed;
     }
 }

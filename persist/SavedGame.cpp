@@ -1,6 +1,7 @@
 #include "persist/SavedGame.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -239,6 +240,7 @@ LoadResult readSavedGame(GameState& state, std::string_view bytes) noexcept {
         state.playerName = std::move(name);
         return LoadResult::Loaded;
     } catch (...) {
+        errno = ENOMEM;
         return LoadResult::CannotOpen; // out of memory for a few words: nothing was stored
     }
 }
@@ -267,7 +269,7 @@ LoadResult loadGame(GameState& state, const std::filesystem::path& path) noexcep
         case SmallFileRead::Read:
             break;
         case SmallFileRead::CannotOpen:
-            return LoadResult::CannotOpen;
+            return LoadResult::CannotOpen; // errno tells why
         case SmallFileRead::TooLarge:
             return LoadResult::NotASavedGame;
         }
@@ -280,6 +282,7 @@ LoadResult loadGame(GameState& state, const std::filesystem::path& path) noexcep
         }
         return result;
     } catch (...) {
+        errno = ENOMEM;
         return LoadResult::CannotOpen;
     }
 }

@@ -20,12 +20,12 @@ inline constexpr std::size_t kMaxSavedGameBytes = 64 * 1024;
 
 enum class SaveResult {
     Saved,
-    Failed, // the previous file, if any, is unchanged; show kSaveFailedMessage
+    Failed, // the previous file, if any, is unchanged; show kSaveFailedMessage; errno tells why
 };
 
 enum class LoadResult {
     Loaded,
-    CannotOpen,    // show kCannotOpenMessage; the GameState is unchanged
+    CannotOpen,    // show kCannotOpenMessage; the GameState is unchanged; errno tells why
     NotASavedGame, // show kNotASavedGameMessage; the GameState is unchanged
 };
 

@@ -33,7 +33,11 @@ SmallFileRead readSmallFile(const std::filesystem::path& path, std::size_t maxBy
                             std::string& bytes) {
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        return SmallFileRead::CannotOpen;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
         return SmallFileRead::CannotOpen;
     }
     if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > maxBytes) {

@@ -7,7 +7,7 @@ namespace marvola::persist {
 
 enum class SmallFileRead {
     Read,
-    CannotOpen, // missing, not a regular file, or a read that failed
+    CannotOpen, // missing, not a regular file, or a read that failed; errno tells why
     TooLarge,
 };
 

@@ -7,6 +7,8 @@ void Dialog::command(int id, DialogView& view) {
         it->second(view);
     else
         unhandled(id, view);
+    if (afterCommand_)
+        afterCommand_();
 }
 
 std::vector<int> Dialog::handledIds() const {

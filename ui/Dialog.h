@@ -47,6 +47,10 @@ class Dialog {
     // unhandled().
     std::vector<int> handledIds() const;
 
+    // Runs after every command, once its handler is done: for whoever keeps
+    // a copy of what the dialog changes and shows it while the dialog is open.
+    void afterEveryCommand(std::function<void()> f) { afterCommand_ = std::move(f); }
+
     // The window was closed through the window system.
     virtual void closeRequested(DialogView& view) { view.end(kClosedByWindow); }
 
@@ -62,6 +66,7 @@ class Dialog {
   private:
     std::string templateName_;
     std::map<int, Handler> handlers_;
+    std::function<void()> afterCommand_;
 };
 
 } // namespace marvola::ui

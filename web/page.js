@@ -274,6 +274,8 @@
                 el.innerHTML = mnemonicHtml(c.text);
                 el.dataset.text = c.text;
                 el.setAttribute('aria-label', plain(c.text));
+                // A button without a label is left out, as in every front end.
+                el.style.visibility = c.text ? '' : 'hidden';
             }
             el.disabled = !enabled;
             break;

@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, kFigureCount> kLabels{
     "Vermögen", "Land", "Sklaven", "Schiffe", "Soldaten", "Reiter", "Beliebtheit", "Ansehen"};
 
 constexpr auto kRows = static_cast<std::size_t>(kRowCount);
+constexpr std::string_view kReportsLabel = "Berichte";
 
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ')
@@ -81,6 +82,9 @@ void HistoryWindow::show(ui::DialogView& view) {
                      filled ? trimmed(yearLabelOf(records[at].year, records[at].afterChrist)) : "");
         view.setText(kTitleRow + row, filled ? trimmed(records[at].rankTitle) : "");
         view.setText(kValueRow + row, filled ? figureText(records[at], figure_) : "");
+        // A row without a year has no button to show: every front end leaves
+        // out a button without a label.
+        view.setText(kReportsRow + row, filled ? kReportsLabel : "");
         view.setEnabled(kReportsRow + row, filled && !records[at].reports.empty());
     }
     const std::size_t pages = (records.size() + kRows - 1) / kRows;
@@ -114,8 +118,11 @@ void HistoryWindow::turnPage(ui::DialogView& view, int step) {
 void HistoryWindow::reopen(std::size_t row) {
     if (row >= history_.size())
         return;
+    // One Esc puts the whole year's reports away, back to the chronicle; each
+    // "Weiter" goes on to the next.
     for (const ShownReport& report : history_.records()[row].reports)
-        showReportAgain(services_, report);
+        if (!showReportAgain(services_, report))
+            return;
 }
 
 } // namespace marvola

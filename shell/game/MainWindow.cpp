@@ -3,6 +3,7 @@
 #include "actions/Launchers.h"
 #include "persist/Autosave.h"
 #include "persist/Cp1252.h"
+#include "persist/FileErrors.h"
 #include "persist/FileNames.h"
 #include "persist/HistoryFile.h"
 #include "persist/Messages.h"
@@ -15,6 +16,7 @@
 #include "sim/YearTurn.h"
 #include "ui/Utf8.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -30,6 +32,12 @@ constexpr std::string_view kNameNotStorable =
 constexpr std::string_view kFileCaption = "Marvola";
 constexpr std::string_view kOpenCaption = "Spielstand laden";
 constexpr std::string_view kSaveCaption = "Spielstand speichern";
+constexpr std::string_view kNewOverUnsaved =
+    "Das Spiel ist nicht gespeichert. Wollen Sie wirklich ein neues Spiel beginnen?";
+constexpr std::string_view kLoadOverUnsaved =
+    "Das Spiel ist nicht gespeichert. Wollen Sie wirklich einen anderen Spielstand laden?";
+constexpr std::string_view kQuitOverUnsaved =
+    "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!";
 constexpr std::string_view kAutosaveFailed =
     "Das automatische Speichern ist fehlgeschlagen; das Spiel geht weiter.";
 
@@ -90,9 +98,10 @@ void MainWindow::refreshMainWindow() {
 }
 
 // "&Neu" and "&Laden" would throw an unsaved game away as "&Ende" does, so
-// they ask its question first; Abbrechen leaves everything as it was.
+// they ask first, each saying what would happen; Abbrechen leaves everything
+// as it was.
 void MainWindow::newGame() {
-    if (!mayDropGame())
+    if (!mayDropGame(kNewOverUnsaved))
         return;
     // A name the saved game's code page cannot hold would not survive a save:
     // it is refused and offered again for mending, but never enters the
@@ -117,12 +126,13 @@ void MainWindow::newGame() {
     services_.runModal(introPage);
     state_.resetForNewGame(nameBuffer_);
     history_.clear();
+    lastFile_.clear();
     refreshMainWindow();
     focusOnTrade();
 }
 
 void MainWindow::loadGame() {
-    if (!mayDropGame())
+    if (!mayDropGame(kLoadOverUnsaved))
         return;
     std::string path = "*.sav";
     if (services_.fileChoice(ui::FileMode::Open, kOpenCaption, path) == ui::kOk)
@@ -136,45 +146,54 @@ void MainWindow::loadGame() {
 void MainWindow::loadFrom(const std::string& path) {
     switch (persist::loadGame(state_, path)) {
     case persist::LoadResult::Loaded:
+        lastFile_ = path;
         if (persist::loadHistory(history_, path, state_) == persist::HistoryRead::Damaged)
             services_.notice(kHistoryDamagedNotice);
         focusOnTrade();
         break;
-    case persist::LoadResult::CannotOpen:
-        services_.error(persist::kCannotOpenMessage, kFileCaption);
+    case persist::LoadResult::CannotOpen: {
+        const std::string reason = persist::fileErrorReason(errno, persist::FileAccess::Read);
+        services_.error(persist::fileErrorText(persist::kCannotOpenMessage, path, reason),
+                        kFileCaption);
         break;
+    }
     case persist::LoadResult::NotASavedGame:
-        services_.error(persist::kNotASavedGameMessage, kFileCaption);
+        services_.error(persist::fileErrorText(persist::kNotASavedGameMessage, path,
+                                               persist::kNotASavedGameReason),
+                        kFileCaption);
         break;
     }
     refreshMainWindow();
 }
 
 // The game counts as saved only once the file is written: a cancelled or failed
-// save leaves it unsaved, so that "&Ende" still asks.
+// save leaves it unsaved, so that "&Ende" still asks. After a failure the file
+// choice opens again on the same name, so that the player can pick another place.
 void MainWindow::saveGame() {
-    std::string path = persist::proposedSaveName(state_.playerName);
-    if (services_.fileChoice(ui::FileMode::Save, kSaveCaption, path) != ui::kOk)
-        return;
-    if (persist::saveGameAndHistory(state_, history_, path) == persist::SaveResult::Saved) {
-        state_.gameDirty = false;
-        services_.notice("Gespeichert: " + std::filesystem::path(path).filename().string());
-    } else {
-        services_.error(persist::kSaveFailedMessage, kFileCaption);
+    std::string path = lastFile_.empty() ? persist::proposedSaveName(state_.playerName) : lastFile_;
+    while (services_.fileChoice(ui::FileMode::Save, kSaveCaption, path) == ui::kOk) {
+        if (persist::saveGameAndHistory(state_, history_, path) == persist::SaveResult::Saved) {
+            state_.gameDirty = false;
+            lastFile_ = path;
+            services_.notice("Gespeichert: " + std::filesystem::path(path).filename().string());
+            return;
+        }
+        const std::string reason = persist::fileErrorReason(errno, persist::FileAccess::Write);
+        services_.error(persist::fileErrorText(persist::kSaveFailedMessage, path, reason),
+                        kFileCaption);
     }
 }
 
-bool MainWindow::mayDropGame() {
+bool MainWindow::mayDropGame(std::string_view question) {
     if (!state_.gameDirty)
         return true;
-    const int answer = services_.question(
-        "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!", "Marvola");
+    const int answer = services_.question(question, "Marvola");
     services_.beep();
     return answer != ui::kCancel;
 }
 
 void MainWindow::endProgram(ui::DialogView& view) {
-    if (mayDropGame())
+    if (mayDropGame(kQuitOverUnsaved))
         view.end(main_menu::kQuit);
 }
 

@@ -44,8 +44,8 @@ class MainWindow final : public ui::Dialog {
     void loadGame();
     void saveGame();
     void endProgram(ui::DialogView& view);
-    // Asks the "&Ende" question while the game is unsaved; false for Abbrechen.
-    bool mayDropGame();
+    // Asks the question while the game is unsaved; false for Abbrechen.
+    bool mayDropGame(std::string_view question);
     void endOfYear();
     void focusOnTrade();
     void autosave();
@@ -60,6 +60,7 @@ class MainWindow final : public ui::Dialog {
     History history_;
     std::optional<GameState> turnStart_; // set while a year end runs
     std::string nameBuffer_;             // kept between two new games of one run
+    std::string lastFile_;               // the file the game was last loaded from or saved to
     ui::DialogView* view_ = nullptr;
     bool autosaveFailureTold_ = false;
 };

@@ -124,14 +124,13 @@ void YearEndReports::showChronicle(const ChronicleReport& r) {
          chronicle::kContinue);
 }
 
-void showReportAgain(ui::DialogServices& services, const ShownReport& report) {
+bool showReportAgain(ui::DialogServices& services, const ShownReport& report) {
     const std::optional<int> continueId = continueIdOf(report.templateName);
     if (!continueId)
-        return;
+        return true;
     if (report.templateName != promotion::kName) {
         ReportDialog dialog(report.templateName, report.texts, *continueId);
-        services.runModal(dialog);
-        return;
+        return services.runModal(dialog) == *continueId;
     }
     // The office's description follows from the title the report named.
     std::string title;
@@ -142,7 +141,7 @@ void showReportAgain(ui::DialogServices& services, const ShownReport& report) {
     PromotionDialog dialog(services, report.texts, title,
                            rank == rankTitles.end() ? -1
                                                     : static_cast<int>(rank - rankTitles.begin()));
-    services.runModal(dialog);
+    return services.runModal(dialog) == *continueId;
 }
 
 } // namespace marvola

@@ -39,7 +39,8 @@ class YearEndReports final : public YearEndPresenter {
 
 // Opens a report of an earlier year again, the same window with the same
 // texts (the promotion's "Info" included); one whose template is not a report
-// of the year end is passed over.
-void showReportAgain(ui::DialogServices& services, const ShownReport& report);
+// of the year end is passed over. False when the player closed it without
+// its button.
+bool showReportAgain(ui::DialogServices& services, const ShownReport& report);
 
 } // namespace marvola

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +63,22 @@ int runTui([[maybe_unused]] marvola::Random& random, [[maybe_unused]] const std:
 #else
     return unavailable("terminal");
 #endif
+}
+
+// Without a choice of front end and with nowhere to play, the player is told
+// what is missing, not offered a --tui that could not work either.
+bool nowhereToPlay() {
+    if (::isatty(STDOUT_FILENO))
+        return false;
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    const bool named = (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+    std::fprintf(stderr,
+                 "marvola: Das Spiel braucht eine grafische Anzeige oder ein Terminal: %s, und "
+                 "die Standardausgabe ist kein Terminal.\n",
+                 named ? "die Anzeige ist nicht erreichbar"
+                       : "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt");
+    return true;
 }
 
 bool isOption(std::string_view arg) {
@@ -124,5 +141,7 @@ int main(int argc, char** argv) {
     }
     if (option.empty() && displayAvailable())
         execDesktop(desktopArgs);
+    if (option.empty() && nowhereToPlay())
+        return 2;
     return runTui(random, file);
 }

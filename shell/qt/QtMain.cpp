@@ -3,6 +3,7 @@
 #include "shell/game/Game.h"
 #include "shell/qt/ClassicLook.h"
 #include "shell/qt/DisplayCheck.h"
+#include "shell/qt/DoubleClickFilter.h"
 #include "shell/qt/HangupWatch.h"
 #include "shell/qt/IconStore.h"
 #include "shell/qt/QtServices.h"
@@ -58,6 +59,7 @@ void setUpApplication(QApplication& app) {
     else
         delete translator;
     applyClassicLook(app);
+    guardDoubleClicks(app);
 }
 
 } // namespace marvola::qt

@@ -19,8 +19,9 @@ int runDesktop(int argc, char** argv, marvola::Random& random, const std::string
 int playDesktop(marvola::Random& random, const std::string& startFile = {});
 
 // What the program is to the desktop and to screen readers: its name, its
-// icon, its look, Qt's own windows in German; and only its dialog loops decide
-// when it ends.
+// icon, its look, Qt's own windows in German, no double click that reaches
+// the window its first click opened; and only its dialog loops decide when it
+// ends.
 void setUpApplication(QApplication& app);
 
 } // namespace marvola::qt

@@ -4,6 +4,7 @@
 #include "persist/FileNames.h"
 #include "resources/OpenDialog.h"
 #include "shell/qt/ClassicLook.h"
+#include "shell/qt/LocaleFileDetails.h"
 #include "shell/qt/NameEntryDialog.h"
 #include "shell/qt/NoticeNote.h"
 #include "shell/qt/PictureWindow.h"
@@ -193,10 +194,18 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
     model.open();
     const int capacity = box.control(kEdit)->capacity;
     QString folder = startFolder();
+    // The file the game came from or went to last is proposed in its own folder.
+    QString proposed = toQt(model.text(kEdit, capacity));
+    if (mode == ui::FileMode::Save && proposed.contains(QLatin1Char('/'))) {
+        const QFileInfo last(proposed);
+        folder = last.absolutePath();
+        proposed = last.fileName();
+    }
     for (;;) {
         QFileDialog dialog(owner(), toQt(model.tpl().caption), folder);
         dialog.setObjectName(QStringLiteral("fileChoice"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new LocaleFileDetails(&dialog));
         showDetailsWhole(dialog);
         placeWhenShown(dialog);
         offerAutosaves(dialog);
@@ -206,9 +215,6 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
         if (mode == ui::FileMode::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
-            // A proposed name is a file name here, never a path into another folder.
-            QString proposed = toQt(model.text(kEdit, capacity));
-            proposed.replace(QLatin1Char('/'), QLatin1Char('_'));
             if (!proposed.contains(QLatin1Char('*')))
                 dialog.selectFile(proposed);
         } else {

@@ -316,6 +316,9 @@ void TemplateDialog::sync() {
         switch (state.tpl->kind) {
         case ControlKind::Button:
             static_cast<QPushButton*>(w)->setText(text);
+            // A button without a label is left out, as in every front end.
+            if (w->isHidden() != text.isEmpty())
+                w->setHidden(text.isEmpty());
             break;
         case ControlKind::Radio: {
             auto* radio = static_cast<QRadioButton*>(w);

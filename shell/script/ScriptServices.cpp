@@ -5,6 +5,7 @@
 #include "shell/game/Game.h"
 #include "shell/platform/BenchHooks.h"
 #include "shell/script/StateJson.h"
+#include "ui/KeyboardRule.h"
 #include "ui/KindName.h"
 #include "ui/Template.h"
 
@@ -53,13 +54,15 @@ void ScriptServices::writeLine(const std::string& json) {
 }
 
 int ScriptServices::run(ui::DialogWindow& window, std::string name, bool isPicture) {
-    frames_.push_back(Frame{&window, std::move(name), isPicture});
+    frames_.push_back(Frame{&window, std::move(name), isPicture,
+                            isPicture ? -1 : ui::keyboard::initialFocus(window)});
     struct Pop {
         std::vector<Frame>& frames;
         ~Pop() { frames.pop_back(); }
     } pop{frames_};
     bool waiting = false; // the snapshot of this wait is written
     while (!window.ended()) {
+        settleFocus(frames_.back());
         if (!waiting)
             writeSnapshot();
         std::string line;
@@ -105,6 +108,18 @@ void ScriptServices::showPicture(const ui::PictureView& view) {
     runService(box, true);
 }
 
+void ScriptServices::settleFocus(Frame& frame) {
+    ui::DialogWindow& w = *frame.window;
+    if (const auto asked = w.takeFocusRequest())
+        frame.focus = *asked;
+    if (frame.isPicture)
+        return;
+    const auto& controls = w.controls();
+    const bool valid = frame.focus >= 0 && frame.focus < static_cast<int>(controls.size());
+    if (!valid || !ui::keyboard::takesFocus(controls[static_cast<std::size_t>(frame.focus)]))
+        frame.focus = ui::keyboard::nextStop(w, valid ? frame.focus : ui::keyboard::kNone, 1);
+}
+
 void ScriptServices::writeSnapshot() {
     const Frame& top = frames_.back();
     const ui::DialogWindow& w = *top.window;
@@ -135,6 +150,10 @@ void ScriptServices::writeSnapshot() {
     snapshot["caption"] = std::string(w.tpl().caption);
     snapshot["controls"] = std::move(controls);
     snapshot["stack"] = std::move(stack);
+    if (top.focus >= 0 && top.focus < static_cast<int>(w.controls().size()))
+        snapshot["focus"] = w.controls()[static_cast<std::size_t>(top.focus)].tpl->id;
+    else
+        snapshot["focus"] = nullptr;
     writeLine(snapshot.dump(-1, ' ', false, Json::error_handler_t::replace));
     benchFirstFrameDrawn();
 }
@@ -207,6 +226,8 @@ bool ScriptServices::click(Frame& frame, const std::string& arg, std::string& er
         error = "click: control " + arg + " is disabled";
         return false;
     }
+    // A click takes the focus along, as the pointer does on the desktop.
+    frame.focus = static_cast<int>(c - w.controls().data());
     w.click(cid);
     return true;
 }
@@ -235,6 +256,7 @@ bool ScriptServices::type(Frame& frame, const std::string& rest, std::string& er
         error = "type: control " + idText + " is disabled";
         return false;
     }
+    frame.focus = static_cast<int>(c - w.controls().data());
     w.type(cid, text);
     return true;
 }

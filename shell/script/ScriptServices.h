@@ -44,12 +44,16 @@ class ScriptServices final : public ui::BoxServices {
         ui::DialogWindow* window;
         std::string name;
         bool isPicture;
+        int focus = -1; // an index into the window's controls, by the keyboard rule
     };
 
     int run(ui::DialogWindow& window, std::string name, bool isPicture = false);
     int runService(ui::ServiceWindow& box) override { return runService(box, false); }
     int runService(ui::ServiceWindow& box, bool isPicture);
     void writeSnapshot();
+    // Where the focus is once a command has run: where the dialog asked for it,
+    // else where it was while that still takes the focus, else the next stop.
+    static void settleFocus(Frame& frame);
     // False for a line that holds no command.
     bool handle(const std::string& line);
     bool click(Frame& frame, const std::string& arg, std::string& error);

@@ -22,6 +22,12 @@ enum class Role {
 // Call once after the screen is set up.
 void initColors();
 attr_t attrFor(Role role);
+// Text drawn with base, stood out (a default button): bold, but where bold
+// stands for disabled.
+attr_t emphasized(attr_t base);
+// A hotkey letter in text drawn with base: underlined, or in a colour of its
+// own where the terminal cannot underline in colour (the Linux console).
+attr_t hotkeyAttr(attr_t base);
 
 // Whether the roles are drawn in colour pairs, and the first pair number they
 // leave free for pictures.

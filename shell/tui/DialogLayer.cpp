@@ -2,6 +2,7 @@
 
 #include "resources/TradeIds.h"
 #include "ui/KeyboardRule.h"
+#include "ui/ServiceWindows.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,9 +17,12 @@ namespace {
 
 // Windows the game shows again at once when they are closed without a
 // button: Esc there closes nothing the player could see, so the hint line
-// does not offer it as a way out.
-bool showsAgainWhenClosed(std::string_view templateName) {
-    return templateName == ids::ships_menu::kName;
+// does not offer it as a way out. The name entry comes back while no name is
+// given, and with one goes on to the new game under it: Esc never takes
+// "Neu" back.
+bool showsAgainWhenClosed(const ui::DialogTemplate& t) {
+    return t.name == ids::ships_menu::kName ||
+           (t.name == ui::service::kInput && t.caption == "Marvola - Namenseingabe");
 }
 
 } // namespace
@@ -75,10 +79,10 @@ void DialogLayer::fit(int screenRows) {
     geometry_ = fitDialog(window_.tpl(), screenRows);
 }
 
-void DialogLayer::attach(int screenRows, int screenCols) {
+void DialogLayer::attach(int screenRows, int screenCols, int top) {
     detach();
     screenCols_ = screenCols;
-    top_ = centredOrigin(screenRows, geometry_.rows);
+    top_ = top >= 0 ? top : centredOrigin(screenRows, geometry_.rows);
     left_ = centredOrigin(screenCols, geometry_.cols);
     win_ = newwin(geometry_.rows, geometry_.cols, top_, left_);
     if (win_ == nullptr)
@@ -150,12 +154,16 @@ std::string DialogLayer::hint() const {
     }
     if (tabStops().size() > 1)
         add("Tab nächstes Feld");
-    const auto& controls = window_.controls();
-    if (std::any_of(controls.begin(), controls.end(), [](const ui::ControlState& c) {
-            return c.enabled && ui::isClickable(c.tpl->kind);
-        }))
+    // What Enter and Space do from the focused control: nothing in a keypad
+    // dialog's amount field, which has no default button to press.
+    const auto pressable = [this](int index) {
+        return index >= 0 && window_.controls()[static_cast<std::size_t>(index)].enabled;
+    };
+    if (isWidget(focus_) || pressable(kb::enterTarget(window_, focus_)))
         add("Enter auswählen");
-    if (kb::escapeCloses(window_) && !showsAgainWhenClosed(window_.tpl().name))
+    else if (pressable(kb::spaceTarget(window_, focus_)))
+        add("Leertaste auswählen");
+    if (kb::escapeCloses(window_) && !showsAgainWhenClosed(window_.tpl()))
         add("Esc schließen");
     if (menu_)
         add("Strg+C beenden");
@@ -374,6 +382,10 @@ void DialogLayer::dispatch(const Input& in) {
     }
     if (isWidget(focus_) && widgets_.at(static_cast<std::size_t>(focus_))->key(in, window_))
         return;
+    if (isEdit(focus_))
+        for (auto& [at, widget] : widgets_)
+            if (widget->fieldKey(control(focus_).tpl->id, in, window_))
+                return;
     switch (in.key) {
     case Key::F10:
         if (menu_)

@@ -40,9 +40,9 @@ class DialogLayer {
     // Lays the window out anew for a screen of that many rows, giving up blank
     // rows where it is taller. Call before attach.
     void fit(int screenRows);
-    // The window and panel, centred on a screen of the given size; made anew so
-    // that the panel order follows the calls.
-    void attach(int screenRows, int screenCols);
+    // The window and panel, centred on a screen of the given size (or with its
+    // top row at top); made anew so that the panel order follows the calls.
+    void attach(int screenRows, int screenCols, int top = -1);
     void detach();
     void setHidden(bool hidden);
     bool hidden() const { return hidden_; }

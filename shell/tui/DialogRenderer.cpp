@@ -72,11 +72,13 @@ void drawLabel(WINDOW* win, int row, int col, Mnemonic label, const ui::ControlS
 }
 
 void drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused) {
+    if (c.text.empty())
+        return; // a button without a label is left out, as in every front end
     const Mnemonic label = buttonLabel(c.text);
     const int col = r.col + std::max(0, (r.cols - length(label.text)) / 2);
     attr_t a = controlAttr(c, focused);
     if (c.enabled && !focused && hasStyle(*c.tpl, ui::Default))
-        a |= A_BOLD;
+        a = emphasized(a);
     drawLabel(win, r.row, col, label, c, a);
 }
 
@@ -88,7 +90,10 @@ Cell drawEdit(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, boo
     wattrset(win, static_cast<int>(a));
     mvwhline(win, r.row, r.col, ' ', width);
     const int first = line.scrollFor(width);
-    put(win, r.row, r.col, line.visible(first, width), line.selected() ? a | A_REVERSE : a);
+    // The selection shows only while the field has the focus: the one
+    // highlight on the screen is the focus's.
+    put(win, r.row, r.col, line.visible(first, width),
+        line.selected() && focused ? a | A_REVERSE : a);
     if (!focused)
         return {};
     return {r.row, r.col + line.cursor() - first};
@@ -136,7 +141,10 @@ void drawIcon(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, Pai
         return;
     const std::string shown = " " + badge + " ";
     const int col = r.col + std::max(0, (r.cols - length(shown)) / 2);
-    put(win, r.row + std::max(0, (r.rows - 1) / 2), col, shown, attrFor(Role::Icon) | A_REVERSE);
+    // Without colours the focus is reverse video, which a badge must not look
+    // like: it stands out in bold there.
+    const attr_t look = coloursInUse() ? A_REVERSE : A_BOLD;
+    put(win, r.row + std::max(0, (r.rows - 1) / 2), col, shown, attrFor(Role::Icon) | look);
 }
 
 void drawChart(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c,
@@ -152,10 +160,8 @@ void drawChart(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c,
     for (std::size_t i = 0; i < cells.rows.size(); ++i)
         put(win, r.row + 1 + static_cast<int>(i), r.col + 1, cells.rows[i], a);
     const int bottom = r.row + r.rows - 1;
-    if (!cells.firstLabel.empty())
-        put(win, bottom, r.col + 1 + cells.firstLabelCol, cells.firstLabel, a);
-    if (!cells.lastLabel.empty())
-        put(win, bottom, r.col + 1 + cells.lastLabelCol, cells.lastLabel, a);
+    for (const ChartLabel& label : cells.labels)
+        put(win, bottom, r.col + 1 + label.col, label.text, a);
 }
 
 } // namespace
@@ -190,8 +196,15 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
         const auto r = controlCells(*c.tpl, g);
         const bool focused = static_cast<int>(i) == state.focus;
         switch (c.tpl->kind) {
-        case ControlKind::Text:
-            for (const auto& line : layoutText(*c.tpl, c.text)) {
+        case ControlKind::Text: {
+            if (i > 0 && runsOnInto(*controls[i - 1].tpl, controls[i - 1].text, *c.tpl))
+                break; // drawn with the text it continues
+            const bool runsOn =
+                i + 1 < controls.size() && runsOnInto(*c.tpl, c.text, *controls[i + 1].tpl);
+            const auto lines =
+                runsOn ? flowText(*c.tpl, c.text, *controls[i + 1].tpl, controls[i + 1].text)
+                       : layoutText(*c.tpl, c.text);
+            for (const auto& line : lines) {
                 const int row = r.row + line.row;
                 int col = r.col + line.col;
                 const int n = length(line.text);
@@ -206,6 +219,7 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
                     wordEnds.push_back({row, col + n});
             }
             break;
+        }
         case ControlKind::Group:
             frame(win, r, controlAttr(c, false));
             if (!c.text.empty())

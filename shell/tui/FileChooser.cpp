@@ -9,7 +9,6 @@
 #include "ui/Utf8.h"
 
 #include <fmt/format.h>
-#include <fnmatch.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,43 +34,6 @@ std::string trimmed(std::string_view s) {
 
 } // namespace
 
-std::string germanSortKey(std::string_view name) {
-    std::string key;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c == 0xC3 && i + 1 < name.size()) {
-            const auto d = static_cast<unsigned char>(name[i + 1]);
-            const char* folded = nullptr;
-            switch (d) {
-            case 0x84: // Ä
-            case 0xA4: // ä
-                folded = "a";
-                break;
-            case 0x96: // Ö
-            case 0xB6: // ö
-                folded = "o";
-                break;
-            case 0x9C: // Ü
-            case 0xBC: // ü
-                folded = "u";
-                break;
-            case 0x9F: // ß
-                folded = "ss";
-                break;
-            default:
-                break;
-            }
-            if (folded != nullptr) {
-                key += folded;
-                ++i;
-                continue;
-            }
-        }
-        key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return key;
-}
-
 std::string shownName(std::string_view name, int width) {
     std::string out;
     for (const char ch : name) {
@@ -92,47 +54,49 @@ std::string shownName(std::string_view name, int width) {
     return ui::utf8Prefix(out, static_cast<std::size_t>(width - 1)) + "…";
 }
 
-std::vector<std::string> matchingFiles(const std::string& directory, const std::string& pattern) {
-    std::vector<std::string> out;
+ChooserStart chooserStart(std::string_view path) {
     std::error_code ec;
-    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError))
-            continue;
-        const std::string name = it->path().filename().string();
-        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0)
-            out.push_back(name);
+    ChooserStart start{fs::current_path(ec), trimmed(path)};
+    const fs::path given(start.field);
+    if (given.has_parent_path() && !given.has_filename())
+        return start; // a folder alone: OK goes into it
+    if (const fs::path parent = given.parent_path();
+        !parent.empty() && fs::is_directory(parent, ec)) {
+        start.folder = fs::absolute(parent, ec).lexically_normal();
+        start.field = given.filename().string();
     }
-    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
-        const std::string ka = germanSortKey(a);
-        const std::string kb = germanSortKey(b);
-        return ka != kb ? ka < kb : a < b;
-    });
-    return out;
+    return start;
 }
 
 FileChooser::FileChooser(ui::DialogServices& services, ui::FileChoiceBox& box,
-                         std::string_view path)
+                         std::string_view path, int screenRows)
     : services_(services), box_(box) {
-    const std::string given = trimmed(path);
+    const ChooserStart start = chooserStart(path);
+    folder_ = start.folder;
+    const std::string& given = start.field;
     if (hasWildcard(given))
         pattern_ = given;
     else if (const auto ext = fs::path(given).extension().string(); !ext.empty())
         pattern_ = "*" + ext;
+    if (!hasWildcard(given))
+        proposed_ = given;
     auto& controls = box.controls();
     controls.push_back(grid::label(box.keep("Dateiname:"), 2, 1, 11));
+    // The list takes every row the screen has beyond the window's least
+    // height, 18 rows with its frame.
+    const int extra = std::max(0, screenRows - 18);
+    rows_ = 7 + extra;
     // The list follows the field, so that Tab goes from the name to the files.
     const auto edit = std::find_if(controls.begin(), controls.end(),
                                    [](const auto& c) { return c.id == service::kEdit; });
     const auto added = controls.insert(
         edit + 1, {grid::label(box.keep("Ordner und Dateien:"), 2, 3, 40),
-                   {ui::ControlKind::Frame, ui::kNoId, "", grid::cells(2, 4, 52, 9)}});
+                   {ui::ControlKind::Frame, ui::kNoId, "", grid::cells(2, 4, 52, rows_ + 2)}});
     list_ = &*(added + 1);
     place(box, service::kEdit, grid::edit(service::kEdit, 13, 1, 41).rect);
-    place(box, ui::kOk, grid::button(ui::kOk, "", 14, 14, 10).rect);
-    place(box, ui::kCancel, grid::button(ui::kCancel, "", 28, 14, 15).rect);
-    setCells(box, 56, 16);
-    rows_ = 7;
+    place(box, ui::kOk, grid::button(ui::kOk, "", 14, 14 + extra, 10).rect);
+    place(box, ui::kCancel, grid::button(ui::kCancel, "", 28, 14 + extra, 15).rect);
+    setCells(box, 56, 16 + extra);
     rescan();
 }
 
@@ -141,40 +105,29 @@ void FileChooser::bind(DialogLayer& layer) {
 }
 
 void FileChooser::rescan() {
-    files_.clear();
-    std::error_code ec;
-    if (folder_.empty())
+    if (folder_.empty()) {
+        std::error_code ec;
         folder_ = fs::current_path(ec);
-    // Up, the autosaves, the folders within, then the files.
-    if (folder_.has_parent_path() && folder_.parent_path() != folder_)
-        files_.push_back({"../", folder_.parent_path()});
-    const fs::path autosaves = persist::autosaveFolder();
-    if (!autosaves.empty() && fs::is_directory(autosaves, ec) && autosaves != folder_)
-        files_.push_back({"[Autosicherungen]/", autosaves});
-    std::vector<std::string> folders;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        const std::string name = it->path().filename().string();
-        if (it->is_directory(typeError) && !name.empty() && name[0] != '.')
-            folders.push_back(name);
     }
-    std::sort(folders.begin(), folders.end(), [](const std::string& a, const std::string& b) {
-        const std::string ka = germanSortKey(a);
-        const std::string kb = germanSortKey(b);
-        return ka != kb ? ka < kb : a < b;
-    });
-    for (const auto& name : folders)
-        files_.push_back({name + "/", folder_ / name});
-    for (auto& name : matchingFiles(folder_.string(), pattern_))
-        files_.push_back({std::move(name), {}});
+    files_ = listFolder(folder_, pattern_, persist::autosaveFolder());
     selected_ = -1;
     first_ = 0;
 }
 
-void FileChooser::enter(const fs::path& folder, ui::DialogView& view) {
+// The name field stays as it is: a name chosen or typed, or a pattern, goes
+// along to the new folder.
+void FileChooser::enter(const fs::path& folder) {
     folder_ = folder.lexically_normal();
+    if (!folder_.has_filename() && folder_.has_parent_path())
+        folder_ = folder_.parent_path(); // "alt/" is "alt"
     rescan();
-    view.setText(service::kEdit, "");
+}
+
+void FileChooser::up() {
+    if (folder_.has_parent_path() && folder_.parent_path() != folder_)
+        enter(folder_.parent_path());
+    else
+        services_.beep();
 }
 
 void FileChooser::select(int index, ui::DialogView& view) {
@@ -185,7 +138,7 @@ void FileChooser::select(int index, ui::DialogView& view) {
         first_ = selected_;
     if (selected_ >= first_ + rows_)
         first_ = selected_ - rows_ + 1;
-    const Entry& e = files_[static_cast<std::size_t>(selected_)];
+    const FileEntry& e = files_[static_cast<std::size_t>(selected_)];
     if (e.folder.empty())
         view.setText(service::kEdit, e.name);
 }
@@ -210,20 +163,32 @@ bool FileChooser::accept(ui::DialogWindow& dialog) {
         dialog.setText(service::kEdit, "");
         return false;
     }
-    name = persist::withSavExtension(name);
     const std::string_view caption = box_.tpl().caption;
     std::error_code ec;
-    const fs::path full = fs::absolute(folder_ / fs::path(name), ec);
-    if (ec) {
-        services_.error(fmt::format("Der Name \"{}\" ist kein gültiger Dateiname.", name), caption);
+    // A folder, named as it is or with ".sav", is gone into; the field gets
+    // back the name it was given, or the pattern.
+    for (const std::string& candidate : {name, persist::withSavExtension(name)}) {
+        const fs::path folder = fs::absolute(folder_ / fs::path(candidate), ec);
+        if (!ec && fs::is_directory(folder, ec)) {
+            enter(folder);
+            dialog.setText(service::kEdit, box_.mode() == ui::FileMode::Save && !proposed_.empty()
+                                               ? proposed_
+                                               : pattern_);
+            return false;
+        }
+    }
+    if (name.back() == '/') {
+        services_.error(fmt::format("Der Ordner „{}“ wurde nicht gefunden.", name), caption);
         return false;
     }
-    if (fs::is_directory(full, ec)) {
-        services_.error(fmt::format("\"{}\" ist ein Verzeichnis.", name), caption);
+    name = persist::withSavExtension(name);
+    const fs::path full = fs::absolute(folder_ / fs::path(name), ec);
+    if (ec) {
+        services_.error(fmt::format("Der Name „{}“ ist kein gültiger Dateiname.", name), caption);
         return false;
     }
     if (box_.mode() == ui::FileMode::Open && !fs::exists(full, ec)) {
-        services_.error(fmt::format("Die Datei \"{}\" wurde nicht gefunden.", name), caption);
+        services_.error(fmt::format("Die Datei „{}“ wurde nicht gefunden.", name), caption);
         return false;
     }
     // A save over a file of the same name asks first; "Abbrechen" leaves the
@@ -258,7 +223,7 @@ void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
     }
     if (files_.empty()) {
         wattrset(win, static_cast<int>(attrFor(Role::Disabled)));
-        const std::string none = fmt::format("(keine Dateien \"{}\")", pattern_);
+        const std::string none = fmt::format("(keine Dateien „{}“)", pattern_);
         mvwaddnstr(win, area.row, area.col + 1, none.c_str(), area.cols - 2);
         return;
     }
@@ -274,8 +239,8 @@ void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
         mvwaddstr(win, area.row + i, area.col + 1, shown.c_str());
     }
     // Where the list stands, in the frame's bottom border.
-    const int at = selected_ < 0 ? first_ + 1 : selected_ + 1;
-    const std::string place = fmt::format(" {} von {} ", at, static_cast<int>(files_.size()));
+    const std::string place =
+        fmt::format(" {} von {} ", current() + 1, static_cast<int>(files_.size()));
     const int width = static_cast<int>(ui::utf8Length(place));
     if (width + 2 <= area.cols) {
         wattrset(win, static_cast<int>(attrFor(Role::Dialog)));
@@ -285,47 +250,71 @@ void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
 }
 
 bool FileChooser::key(const Input& in, ui::DialogWindow& dialog) {
+    if (files_.empty()) {
+        if (in.key != Key::Backspace)
+            return false;
+        up();
+        return true;
+    }
     const int last = static_cast<int>(files_.size()) - 1;
+    const int at = current();
     switch (in.key) {
     case Key::Up:
-        if (selected_ <= 0)
+        if (at <= 0)
             return false; // up and out of the list
-        select(selected_ - 1, dialog);
+        select(at - 1, dialog);
         return true;
     case Key::Down:
-        select(selected_ + 1, dialog);
-        return !files_.empty();
+        select(at + 1, dialog);
+        return true;
     // A page from where the list stands; from no choice yet, the first page.
     case Key::PageUp:
-        select(selected_ - rows_, dialog);
-        return !files_.empty();
+        select(at - rows_, dialog);
+        return true;
     case Key::PageDown:
-        select(selected_ < 0 ? rows_ - 1 : selected_ + rows_, dialog);
-        return !files_.empty();
+        select(selected_ < 0 ? first_ + rows_ - 1 : selected_ + rows_, dialog);
+        return true;
     case Key::Home:
         select(0, dialog);
         return true;
     case Key::End:
         select(last, dialog);
         return true;
-    case Key::Enter:
-        // Enter goes into a folder; it takes the first file when none is
-        // picked yet, then presses OK as anywhere else in the window.
-        if (selected_ >= 0 && !files_[static_cast<std::size_t>(selected_)].folder.empty()) {
-            enter(files_[static_cast<std::size_t>(selected_)].folder, dialog);
+    case Key::Backspace:
+        up();
+        return true;
+    case Key::Char: {
+        if (in.text == " ")
+            return false;
+        const int next = nextStartingWith(files_, at - (selected_ < 0 ? 1 : 0), in.text);
+        if (next < 0)
+            services_.beep();
+        else
+            select(next, dialog);
+        return true;
+    }
+    case Key::Enter: {
+        // Enter goes into a folder; on a file it takes it, then presses OK as
+        // anywhere else in the window.
+        const FileEntry& e = files_[static_cast<std::size_t>(at)];
+        if (!e.folder.empty()) {
+            enter(e.folder);
             return true;
         }
-        if (selected_ < 0) {
-            const auto file = std::find_if(files_.begin(), files_.end(),
-                                           [](const Entry& e) { return e.folder.empty(); });
-            if (file == files_.end())
-                return false;
-            select(static_cast<int>(file - files_.begin()), dialog);
-        }
+        select(at, dialog);
         return false;
+    }
     default:
         return false;
     }
+}
+
+// Backspace in an empty name field goes up a folder, as in the list.
+bool FileChooser::fieldKey(int id, const Input& in, ui::DialogWindow& dialog) {
+    if (id != service::kEdit || in.key != Key::Backspace || !dialog.text(id, 1).empty())
+        return false;
+    up();
+    return true;
 }
 
 int FileChooser::click(int row, ui::DialogWindow& dialog) {
@@ -334,7 +323,7 @@ int FileChooser::click(int row, ui::DialogWindow& dialog) {
         return ui::kNoId;
     if (index == selected_) {
         if (const auto& e = files_[static_cast<std::size_t>(index)]; !e.folder.empty()) {
-            enter(e.folder, dialog);
+            enter(e.folder);
             return ui::kNoId;
         }
         return ui::kOk;

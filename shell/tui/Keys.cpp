@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <cwchar>
+#include <deque>
 
 namespace marvola::tui {
 
@@ -25,6 +26,9 @@ namespace {
 // the description is taken for a paste.
 int gPasteStart = KEY_MAX + 1;
 int gPasteEnd = KEY_MAX + 2;
+
+// Inputs read together that readInput hands out one at a time.
+std::deque<Input> gQueued;
 
 int firstFreeKeyCode() {
     int free = KEY_MAX + 1;
@@ -126,14 +130,25 @@ Input fromKeyCode(wint_t code) {
         if (getmouse(&ev) != OK)
             return {};
         Input in{Key::Click};
-        if ((ev.bstate & BUTTON1_RELEASED) != 0)
-            in.key = Key::Release;
-        else if ((ev.bstate & BUTTON1_CLICKED) != 0)
-            in.text = "up";
-        else if ((ev.bstate & BUTTON1_PRESSED) == 0)
-            return {};
         in.row = ev.y;
         in.col = ev.x;
+        if ((ev.bstate & BUTTON1_RELEASED) != 0) {
+            in.key = Key::Release;
+        } else if ((ev.bstate &
+                    (BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED)) != 0) {
+            // ncurses joins the presses and releases it reads at one go into
+            // one click, or a double or triple one: they come as the clicks
+            // they were, one at a time, so that each meets the window on top
+            // when it is taken.
+            in.text = "up";
+            const int more = (ev.bstate & BUTTON1_TRIPLE_CLICKED) != 0   ? 2
+                             : (ev.bstate & BUTTON1_DOUBLE_CLICKED) != 0 ? 1
+                                                                         : 0;
+            for (int i = 0; i < more; ++i)
+                gQueued.push_back(in);
+        } else if ((ev.bstate & BUTTON1_PRESSED) == 0) {
+            return {};
+        }
         return in;
     }
     default:
@@ -272,7 +287,9 @@ void setBracketedPaste(bool on) {
 }
 
 void enableMouse() {
-    mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_RELEASED, nullptr);
+    mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_RELEASED | BUTTON1_DOUBLE_CLICKED |
+                  BUTTON1_TRIPLE_CLICKED,
+              nullptr);
     mouseinterval(0);
 }
 
@@ -282,6 +299,11 @@ Input readInput(int timeoutMs) {
     for (;;) {
         if (pendingEndSignal() != 0)
             throw TerminalEnded{};
+        if (!gQueued.empty()) {
+            const Input in = gQueued.front();
+            gQueued.pop_front();
+            return in;
+        }
         if (takeContinued()) {
             // The size now, and every cell drawn anew over what the shell left.
             winsize ws{};

@@ -123,6 +123,32 @@ std::vector<TextLine> layoutText(const ui::ControlTemplate& c, std::string_view 
     return out;
 }
 
+bool runsOnInto(const ui::ControlTemplate& c, std::string_view text,
+                const ui::ControlTemplate& next) {
+    if (c.kind != ControlKind::Text || next.kind != ControlKind::Text ||
+        !hasStyle(c, ui::MultiLine) || !hasStyle(next, ui::MultiLine) || c.style != next.style)
+        return false;
+    const ui::CellRect r = ui::toCells(c.rect);
+    const ui::CellRect n = ui::toCells(next.rect);
+    if (n.row != r.row + r.rows || n.col != r.col || n.cols != r.cols)
+        return false;
+    const std::size_t last = text.find_last_not_of(' ');
+    return last != std::string_view::npos &&
+           std::string_view(".!?:").find(text[last]) == std::string_view::npos;
+}
+
+std::vector<TextLine> flowText(const ui::ControlTemplate& c, std::string_view text,
+                               const ui::ControlTemplate& next, std::string_view nextText) {
+    ui::ControlTemplate both = c;
+    both.rect.h = next.rect.y + next.rect.h - c.rect.y;
+    std::string joined(text);
+    // A word cut at the join still parts from the next one.
+    if (!joined.empty() && joined.back() != ' ' && !nextText.empty() && nextText.front() != ' ')
+        joined += ' ';
+    joined += nextText;
+    return layoutText(both, joined);
+}
+
 namespace {
 Mnemonic framed(std::string_view before, std::string_view text, std::string_view after) {
     Mnemonic m = parseMnemonic(text);

@@ -47,6 +47,18 @@ struct TextLine {
 // the rectangle has rows.
 std::vector<TextLine> layoutText(const ui::ControlTemplate& c, std::string_view text);
 
+// Whether a multi-line text runs on into the next one: that one starts on the
+// row below this one's rectangle, as wide and in the same column, and this
+// text stops short of a sentence's end. The two then read as one paragraph,
+// laid out by flowText, so that the rows this one leaves empty do not break
+// the sentence.
+bool runsOnInto(const ui::ControlTemplate& c, std::string_view text,
+                const ui::ControlTemplate& next);
+// The lines of a text and the one it runs on into, across both rectangles,
+// relative to the first.
+std::vector<TextLine> flowText(const ui::ControlTemplate& c, std::string_view text,
+                               const ui::ControlTemplate& next, std::string_view nextText);
+
 // The visible width of an edit field: its rectangle, but room for at least ten
 // characters and the cursor.
 int editWidth(const ui::ControlTemplate& c);

@@ -11,7 +11,7 @@ namespace marvola::tui {
 void drawMnemonic(WINDOW* win, int row, int col, const Mnemonic& m, attr_t attr) {
     const auto chars = splitChars(m.text);
     for (std::size_t i = 0; i < chars.size(); ++i) {
-        wattrset(win, static_cast<int>(attr | (static_cast<int>(i) == m.hot ? A_UNDERLINE : 0)));
+        wattrset(win, static_cast<int>(static_cast<int>(i) == m.hot ? hotkeyAttr(attr) : attr));
         mvwaddstr(win, row, col + static_cast<int>(i), chars[i].c_str());
     }
     wattrset(win, A_NORMAL);

@@ -47,6 +47,12 @@ void takeInterruptKey() {
         def_prog_mode();
 }
 
+// A capability the terminal description has, or nullptr.
+const char* capability(const char* name) {
+    const char* s = tigetstr(const_cast<char*>(name));
+    return s == nullptr || s == reinterpret_cast<char*>(-1) || *s == '\0' ? nullptr : s;
+}
+
 } // namespace
 
 void chooseLocale() {
@@ -109,6 +115,13 @@ TerminalSession::~TerminalSession() {
     signals_.stopWakingOnResize();
     setBracketedPaste(false);
     endwin();
+    // Without an alternate screen (the Linux console) the game's last frame
+    // would stay behind the shell's prompt.
+    if (capability("smcup") == nullptr)
+        if (const char* clear = capability("clear")) {
+            putp(clear);
+            std::fflush(stdout);
+        }
     delscreen(gScreen);
     gScreen = nullptr;
 }

@@ -39,10 +39,13 @@ int runTerminal(marvola::Random& random, const std::string& startFile) {
     }
     // The terminal is the player's own again; where it is gone, nobody reads this.
     if (!kept)
-        std::fprintf(stderr, "marvola: the unsaved game could not be kept in %s\n",
+        std::fprintf(stderr,
+                     "marvola: Das nicht gespeicherte Spiel konnte nicht in %s gesichert "
+                     "werden.\n",
                      persist::hangupSavePath().c_str());
     else if (held)
-        std::fprintf(stderr, "marvola: the unsaved game was kept; the next start offers it\n");
+        std::fprintf(stderr, "marvola: Das nicht gespeicherte Spiel wurde gesichert; der nächste "
+                             "Start bietet es an.\n");
     if (const int signal = pendingEndSignal(); signal != 0)
         endBySignal(signal);
     return kept ? status : 1;

@@ -6,6 +6,7 @@
 #include "shell/tui/FileChooser.h"
 #include "shell/tui/FrameDump.h"
 #include "shell/tui/ServiceLayout.h"
+#include "shell/tui/StatusLine.h"
 #include "ui/Utf8.h"
 
 #include <fmt/format.h>
@@ -81,17 +82,53 @@ bool TuiServices::fits() const {
     return true;
 }
 
+// The main window's caption line stays in sight above the dialogs on it, and
+// above it the status line where there is room: the dialogs go below the
+// caption, given up rows where they must, and the main window moves up as far
+// as the tallest of them needs. Where even that does not fit they are centred
+// on the screen as ever.
 void TuiServices::layoutAll() {
     if (picture_ != nullptr)
         picture_->detach();
-    for (auto* layer : stack_) {
+    for (auto* layer : stack_)
         layer->detach();
-        layer->fit(dialogRows());
+    const int rows = dialogRows();
+    DialogLayer* main = stack_.empty() ? nullptr : stack_.front();
+    const bool keepCaption =
+        main != nullptr && stack_.size() > 1 && !main->hidden() && main->window().tpl().titleBar;
+    int mainTop = -1;
+    statusShown_ = false;
+    if (keepCaption) {
+        main->fit(rows);
+        const int mainRows = main->geometry().rows;
+        for (const int statusRows : {1, 0}) {
+            int tallest = 0;
+            for (std::size_t i = 1; i < stack_.size(); ++i) {
+                stack_[i]->fit(rows - statusRows - 1);
+                if (!stack_[i]->hidden())
+                    tallest = std::max(tallest, stack_[i]->geometry().rows);
+            }
+            if (tallest > rows - statusRows - 1 || mainRows > rows - statusRows)
+                continue;
+            mainTop =
+                std::max(statusRows, std::min(centredOrigin(rows, mainRows), rows - 1 - tallest));
+            statusShown_ = statusRows == 1;
+            break;
+        }
     }
+    if (mainTop < 0)
+        for (auto* layer : stack_)
+            layer->fit(rows);
     tooSmall_ = !fits();
     if (!tooSmall_)
-        for (auto* layer : stack_)
-            layer->attach(dialogRows(), COLS);
+        for (std::size_t i = 0; i < stack_.size(); ++i) {
+            DialogLayer* layer = stack_[i];
+            int top = -1;
+            if (mainTop >= 0)
+                top = i == 0 ? mainTop
+                             : std::max(mainTop + 1, centredOrigin(rows, layer->geometry().rows));
+            layer->attach(rows, COLS, top);
+        }
     // The picture shrinks to any screen, so it shows even when the dialogs
     // beneath do not fit.
     if (picture_ != nullptr)
@@ -128,6 +165,15 @@ void TuiServices::drawAll() {
         hint = stack_.back()->hint();
     }
     drawDesktop(hint, notice_.empty() ? std::string() : " " + notice_ + " ");
+    if (statusShown_ && stack_.size() > 1) {
+        // Read anew at every frame: each deal changes the figures at once.
+        const std::string shown =
+            statusLine(stack_.front()->window(), stack_.back()->window(), COLS);
+        wattrset(stdscr, static_cast<int>(attrFor(Role::Desktop)));
+        mvwaddnstr(stdscr, 0, 0, shown.data(), static_cast<int>(shown.size()));
+        wattrset(stdscr, A_NORMAL);
+        wnoutrefresh(stdscr);
+    }
     Cell cursor;
     for (auto* layer : stack_)
         cursor = layer->draw(layer == stack_.back() && picture_ == nullptr, &pairs());
@@ -155,10 +201,12 @@ void TuiServices::show(ui::DialogWindow& window, const std::function<void(Dialog
     if (stack_.empty())
         layer.setHidden(!mainVisible_);
     stack_.push_back(&layer);
+    clicks_.windowChanged();
     struct Pop {
         TuiServices& services;
         ~Pop() {
             services.stack_.pop_back();
+            services.clicks_.windowChanged();
             // The window beneath may fit where this one did not.
             if (services.tooSmall_)
                 services.layoutAll();
@@ -178,7 +226,14 @@ void TuiServices::show(ui::DialogWindow& window, const std::function<void(Dialog
         // on top where it would, Ctrl-C asks to end.
         if (tooSmall_ && in.key != Key::Escape && in.key != Key::CtrlC)
             continue;
+        if (!pointerPasses(in))
+            continue;
+        // A menu that opens takes the presses as a window of its own; one that
+        // closes opened nothing, and the window beneath takes them at once.
+        const bool menuWasOpen = layer.menu() != nullptr && layer.menu()->isOpen();
         layer.handle(in);
+        if (!menuWasOpen && layer.menu() != nullptr && layer.menu()->isOpen())
+            clicks_.windowChanged();
     }
 }
 
@@ -218,8 +273,8 @@ int TuiServices::textInput(std::string_view caption, std::string_view prompt, st
 }
 
 int TuiServices::fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) {
-    ui::FileChoiceBox box(mode, caption, path);
-    FileChooser chooser(*this, box, path);
+    ui::FileChoiceBox box(mode, caption, chooserStart(path).field);
+    FileChooser chooser(*this, box, path, dialogRows());
     if (runService(box, [&](DialogLayer& layer) { chooser.bind(layer); }) != ui::kOk)
         return ui::kCancel;
     path = chooser.result();
@@ -230,6 +285,7 @@ void TuiServices::setMainWindowVisible(bool visible) {
     mainVisible_ = visible;
     if (!stack_.empty())
         stack_.front()->setHidden(!visible);
+    clicks_.windowChanged();
     layoutAll();
 }
 
@@ -264,10 +320,14 @@ PairCache& TuiServices::pairs() {
 void TuiServices::showPicture(const ui::PictureView& view) {
     PictureLayer picture(view, pairs());
     picture_ = &picture;
+    clicks_.windowChanged();
     struct Drop {
-        PictureLayer*& picture;
-        ~Drop() { picture = nullptr; }
-    } drop{picture_};
+        TuiServices& services;
+        ~Drop() {
+            services.picture_ = nullptr;
+            services.clicks_.windowChanged();
+        }
+    } drop{*this};
     layoutAll();
     for (;;) {
         drawAll();
@@ -276,6 +336,8 @@ void TuiServices::showPicture(const ui::PictureView& view) {
             layoutAll();
             continue;
         }
+        if (!pointerPasses(in))
+            continue;
         if (closesPicture(in, picture))
             break;
     }
@@ -291,16 +353,41 @@ void TuiServices::notice(std::string_view text) {
 }
 
 Input TuiServices::nextInput() {
-    if (notice_.empty())
-        return readInput();
-    const auto until = noticeSince_ + kNoticeShown;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-    Input in = readInput(static_cast<int>(std::max<long long>(left.count(), 0)));
+    const auto asked = Clock::now();
+    Input in;
+    if (notice_.empty()) {
+        in = readInput();
+    } else {
+        const auto until = noticeSince_ + kNoticeShown;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        in = readInput(static_cast<int>(std::max<long long>(left.count(), 0)));
+        const auto now = Clock::now();
+        if (now >= until ||
+            (in.key != Key::None && in.key != Key::Resize && now >= noticeSince_ + kNoticeFirm))
+            notice_.clear();
+    }
+    // An input that was waiting when it was asked for came while the program
+    // was busy (making the window now on top, say): no earlier than the input
+    // before it was taken, and before the window showed, so it was never aimed
+    // at it. It counts from then for the double click.
     const auto now = Clock::now();
-    if (now >= until ||
-        (in.key != Key::None && in.key != Key::Resize && now >= noticeSince_ + kNoticeFirm))
-        notice_.clear();
+    inputAt_ = now - asked < std::chrono::milliseconds(5) ? inputTaken_ : now;
+    inputTaken_ = now;
     return in;
+}
+
+bool TuiServices::pointerPasses(const Input& in) {
+    if (in.key == Key::Release)
+        return clicks_.release();
+    if (in.key != Key::Click)
+        return true;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(inputAt_.time_since_epoch()).count();
+    const bool passes = clicks_.press({ms, in.col, in.row});
+    if (passes && in.text == "up")
+        clicks_.release(); // the terminal told press and release as one
+    return passes;
 }
 
 } // namespace marvola::tui

@@ -3,6 +3,7 @@
 #include "shell/tui/DialogLayer.h"
 #include "shell/tui/PictureLayer.h"
 #include "ui/DialogServices.h"
+#include "ui/DoubleClickGuard.h"
 #include "ui/ServiceWindows.h"
 
 #include <chrono>
@@ -43,14 +44,23 @@ class TuiServices final : public ui::DialogServices {
     PairCache& pairs();
     // The next input; the notice goes as it says.
     Input nextInput();
+    // False for a press or release that the double-click rule keeps from the
+    // window on top.
+    bool pointerPasses(const Input& in);
 
     std::vector<DialogLayer*> stack_;
     PictureLayer* picture_ = nullptr; // above the stack while it is shown
     std::optional<PairCache> pairs_;  // kept for the screen's life
     bool mainVisible_ = true;
     bool tooSmall_ = false;
+    bool statusShown_ = false; // the estate's line above the main window
     std::string notice_;
     Clock::time_point noticeSince_;
+    // The second press of a double click, on the same cell, never reaches the
+    // window its first press opened.
+    ui::DoubleClickGuard clicks_{400, 0};
+    Clock::time_point inputAt_;    // when the last input came, as far as known
+    Clock::time_point inputTaken_; // when the one before it was taken
 };
 
 } // namespace marvola::tui

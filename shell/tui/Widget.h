@@ -17,6 +17,11 @@ class Widget {
     virtual void draw(WINDOW* win, const ui::CellRect& area, bool focused) = 0;
     // True when the widget took the key; the keys it leaves go to the window.
     virtual bool key(const Input& in, ui::DialogWindow& dialog) = 0;
+    // A key for an edit field of the window (by its id), before the field
+    // takes it; true when the widget took it instead.
+    virtual bool fieldKey(int /*id*/, const Input& /*in*/, ui::DialogWindow& /*dialog*/) {
+        return false;
+    }
     // A click at a row of the area; returns the id of the button it presses,
     // or ui::kNoId.
     virtual int click(int row, ui::DialogWindow& dialog) = 0;

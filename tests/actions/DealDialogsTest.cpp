@@ -63,6 +63,12 @@ TEST_P(DealDialog, BuysAndSellsUntilClosedAnyWay) {
         .click(kBuy)
         .expect(kStatus, s(deal().bought))
         .expect(kField, "0")
+        // The estate beneath shows the deal at once, the dialog still open.
+        .check([&](const ui::DialogWindow&) {
+            EXPECT_EQ(stock(), 4 + 5);
+            EXPECT_EQ(state.money, 5 * p);
+            EXPECT_EQ(refreshes, 1);
+        })
         .type(kField, "6") // one more than the money left
         .click(kBuy)
         .expect(kStatus, s(kPoor))

@@ -62,7 +62,7 @@ TEST_F(GoodsSale, OpensOnGetreideAndSellsAtThePriceShown) {
     EXPECT_EQ(state.goods[Getreide], 240);
     EXPECT_EQ(state.goods[Leinen], 0);
     EXPECT_DOUBLE_EQ((*state.prices)[Getreide], 0.62); // the stored price keeps its precision
-    EXPECT_EQ(refreshes, 3);
+    EXPECT_EQ(refreshes, 3 + 2);                       // and at each of the 2 sales
 }
 
 TEST_F(GoodsSale, EveryGoodAnswersWithItsOwnMessages) {

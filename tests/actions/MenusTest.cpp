@@ -44,8 +44,9 @@ TEST_F(ActionTest, TheTradeMenuReachesEveryDealAndComesBack) {
     EXPECT_EQ(state.ships, 1);
     EXPECT_EQ(state.money, 2000000 - 40 - 1000000);
     // After each of the 4 trade menus and its 3 deals; after 4 of the 5 ships
-    // menus (not after "Zurück"); and once by the trade ships dialog itself.
-    EXPECT_EQ(refreshes, 4 + 3 + 4 + 1);
+    // menus (not after "Zurück"); once by the trade ships dialog itself; and
+    // at each of the 2 purchases, while their dialogs are open.
+    EXPECT_EQ(refreshes, 4 + 3 + 4 + 1 + 2);
     EXPECT_EQ(ui.opened.size(), 14u);
 }
 

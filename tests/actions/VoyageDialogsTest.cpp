@@ -38,7 +38,7 @@ TEST_F(TradeVoyage, ShipsSentCollectPerPortUntilTheDialogEnds) {
     EXPECT_EQ(state.slaves, 0);
     EXPECT_EQ(state.soldiers, 0);
     EXPECT_EQ(state.goods[Getreide], 0);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refreshes, 1 + 1); // and at the sending, the dialog still open
 }
 
 TEST_F(TradeVoyage, SeveralPortsInOneOpeningAndAgainLater) {

@@ -123,11 +123,11 @@ TEST_F(GoingToWar, TheWarMenuLoopsAndRefreshesAfterEveryDialog) {
     runWarMenu(ctx);
     EXPECT_EQ(state.soldiers, 104);
     EXPECT_EQ(state.money, 0);
-    EXPECT_EQ(refreshes, 4);
+    EXPECT_EQ(refreshes, 4 + 1); // and at the hiring, its dialog still open
 
     ui.click(war_menu::kBack);
     runWarMenu(ctx);
-    EXPECT_EQ(refreshes, 5);
+    EXPECT_EQ(refreshes, 6);
 }
 
 class Giving : public ActionTest {
@@ -156,7 +156,7 @@ TEST_F(Giving, GiftsLeaveTheMoneyForTheirRecipient) {
     EXPECT_EQ(state.nobleBribes, 2000);
     EXPECT_EQ(state.buildingDonations, 57);
     EXPECT_EQ(state.clientDonations, 0);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refreshes, 1 + 2); // and at each of the 2 gifts
 }
 
 TEST_F(Giving, NothingWithoutRecipientOrForANonPositiveGift) {

@@ -3,6 +3,7 @@
 // the player knows and the running game stays as it was. Every case runs in a
 // child process that is ended if it takes too long, so a fault that comes back
 // as a hang fails its case instead of stopping the suite.
+#include "persist/FileErrors.h"
 #include "persist/Messages.h"
 #include "persist/SavedGame.h"
 #include "tests/faults/FaultFixtures.h"
@@ -51,10 +52,12 @@ std::string outcomeOfLoading(const fs::path& file) {
            (run.errors().empty() ? "" : ", script errors: " + run.errors().front());
 }
 
-std::string expected(std::string_view message) {
+// The box names the file and why it was refused.
+std::string expected(std::string_view message, const fs::path& file, std::string_view reason) {
     return std::string(message == persist::kCannotOpenMessage ? "cannot open"
                                                               : "not a saved game") +
-           " | box: " + std::string(message);
+           " | box: " + std::string(message) + "\r\n„" + file.string() +
+           "“: " + std::string(reason);
 }
 
 TEST(HostileFiles, AreRefusedWithTheirMessageAndTheGameKept) {
@@ -63,32 +66,33 @@ TEST(HostileFiles, AreRefusedWithTheirMessageAndTheGameKept) {
         // Makes the file at the path; false where this system cannot have it.
         std::function<bool(const fs::path&)> make;
         std::string_view message;
+        std::string_view reason;
     };
     const std::string game = persist::encodeSavedGame(estateA());
     const Case cases[] = {
         {"a link to /dev/zero",
          [](const fs::path& p) { return ::symlink("/dev/zero", p.c_str()) == 0; },
-         persist::kCannotOpenMessage},
+         persist::kCannotOpenMessage, "Das ist keine gewöhnliche Datei"},
         {"a FIFO without a writer",
          [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
-         persist::kCannotOpenMessage},
+         persist::kCannotOpenMessage, "Das ist keine gewöhnliche Datei"},
         {"a file whose reads fail (EIO)",
          [](const fs::path& p) { return ::symlink("/proc/self/mem", p.c_str()) == 0; },
-         persist::kCannotOpenMessage},
+         persist::kCannotOpenMessage, "Fehler beim Lesen oder Schreiben des Geräts"},
         {"a file without read permission",
          [&game](const fs::path& p) {
              writeBytes(p, game);
              return ::geteuid() != 0 && ::chmod(p.c_str(), 0) == 0; // root reads it anyway
          },
-         persist::kCannotOpenMessage},
+         persist::kCannotOpenMessage, "Zugriff verweigert"},
         {"a folder", [](const fs::path& p) { return fs::create_directory(p); },
-         persist::kCannotOpenMessage},
+         persist::kCannotOpenMessage, "Das ist ein Verzeichnis"},
         {"a sparse file of 4 GiB that starts as a saved game",
          [&game](const fs::path& p) {
              writeBytes(p, game);
              return ::truncate(p.c_str(), off_t{4} << 30) == 0;
          },
-         persist::kNotASavedGameMessage},
+         persist::kNotASavedGameMessage, persist::kNotASavedGameReason},
     };
     for (const auto& c : cases) {
         TempFolder tmp;
@@ -99,7 +103,8 @@ TEST(HostileFiles, AreRefusedWithTheirMessageAndTheGameKept) {
         }
         const std::optional<std::string> outcome =
             inChild([&] { return outcomeOfLoading(file); }, 20);
-        EXPECT_EQ(outcome.value_or("the load hung or crashed"), expected(c.message)) << c.what;
+        EXPECT_EQ(outcome.value_or("the load hung or crashed"), expected(c.message, file, c.reason))
+            << c.what;
     }
 }
 

@@ -135,7 +135,8 @@ TEST(LoadFaults, TheGameShowsTheErrorBoxAndKeepsItsState) {
     for (const auto& l : run.lines)
         if (l.value("window", "") == "ERRORBOX") {
             ++boxes;
-            EXPECT_EQ(textOf(l, 0), persist::kNotASavedGameMessage);
+            EXPECT_EQ(textOf(l, 0).substr(0, textOf(l, 0).find("\r\n")),
+                      persist::kNotASavedGameMessage);
         }
     std::size_t expectedBoxes = 0;
     for (std::size_t i = 0; i < refusedCuts.size(); ++i) {

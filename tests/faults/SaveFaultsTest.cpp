@@ -211,7 +211,8 @@ TEST(SaveFaults, AFileSizeLimitFailsTheSaveAndTheGameGoesOn) {
                (run.state()["gameDirty"] ? "" : ", counted as saved");
     });
     ASSERT_TRUE(outcome.has_value()) << "the saver died";
-    EXPECT_EQ(*outcome, "failed failed " + std::string(persist::kSaveFailedMessage));
+    EXPECT_EQ(*outcome, "failed failed " + std::string(persist::kSaveFailedMessage) + "\r\n„" +
+                            (tmp / "neu.sav").string() + "“: Die Datei wäre größer als erlaubt");
     EXPECT_EQ(loadedAs(tmp / "rom.sav"), persist::encodeSavedGame(estateA()));
     EXPECT_EQ(namesIn(tmp.path()), std::vector<std::string>{"rom.sav"});
 }
@@ -226,7 +227,9 @@ TEST(SaveFaults, TheGameSaysSoWhenASaveFails) {
                                                     "click 1", "click 1", "state"});
     const auto box = run.window("ERRORBOX");
     ASSERT_FALSE(box.is_null());
-    EXPECT_EQ(textOf(box, 0), persist::kSaveFailedMessage);
+    EXPECT_EQ(textOf(box, 0), std::string(persist::kSaveFailedMessage) + "\r\n„" +
+                                  (tmp / "datei/rom.sav").string() +
+                                  "“: Ein Teil des Pfads ist kein Verzeichnis");
     EXPECT_TRUE(run.state()["gameDirty"]) << "a failed save must not count as saved";
     EXPECT_EQ(readBytes(tmp / "datei"), "kein Ordner");
 }

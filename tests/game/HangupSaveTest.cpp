@@ -184,7 +184,10 @@ TEST_F(HangupSave, ANamedFileThatIsNoGameGivesTheUsualMessage) {
     Game game(services_, random, Game::HangupSave::Off);
     game.openAtStart((root_ / "none.sav").string());
     game.run();
-    EXPECT_EQ(services_.errors, std::vector<std::string>{"Die Datei kann nicht geöffnet werden."});
+    EXPECT_EQ(services_.errors,
+              std::vector<std::string>{"Die Datei kann nicht geöffnet werden.\r\n„" +
+                                       (root_ / "none.sav").string() +
+                                       "“: Die Datei wurde nicht gefunden"});
     EXPECT_EQ(game.state()->money, GameState{}.money);
 }
 

@@ -3,6 +3,7 @@
 #include "persist/HistoryFile.h"
 #include "resources/MainWindowIds.h"
 #include "resources/Templates.h"
+#include "resources/YearEndIds.h"
 #include "shell/game/MainWindow.h"
 #include "shell/game/ReportDialog.h"
 #include "tests/TestFolder.h"
@@ -83,6 +84,66 @@ TEST(HistoryWindow, PagingKeepsTheFocusOnAButtonThatWorks) {
     EXPECT_EQ(window.controls()[static_cast<std::size_t>(*focus)].tpl->id, kLater);
     window.click(kEarlier); // sent anyway: nothing moves
     EXPECT_EQ(dialog.firstRow(), 0u);
+}
+
+// Two years, the second of three reports; the table has a button for each.
+History twoYearsOfReports() {
+    History h;
+    GameState s;
+    h.append(recordOfYearEnd(202, false, s, {}));
+    h.append(recordOfYearEnd(
+        201, false, s,
+        {{"BILANZ1", {{800, "a"}}}, {"BILANZ2", {{900, "b"}}}, {"BILANZ5", {{1000, "c"}}}}));
+    return h;
+}
+
+TEST(HistoryWindow, OnlyTheYearsOnThePageHaveAReportsButton) {
+    const History history = twoYearsOfReports();
+    ui::NullServices services;
+    HistoryWindow dialog(services, history);
+    ui::DialogWindow window(*resources::findTemplate(kName), dialog);
+    window.open();
+    for (int r = 0; r < kRowCount; ++r) {
+        SCOPED_TRACE(r);
+        const ui::ControlState* button = window.find(kReportsRow + r);
+        EXPECT_EQ(button->text, r < 2 ? "Berichte" : "");
+        EXPECT_EQ(button->enabled, r == 1); // the first year closed without reports
+    }
+}
+
+// Each report's button goes on to the next one; closing one (Esc, the close
+// box) puts the rest away too, back to the chronicle.
+TEST(HistoryWindow, ClosingAReportShownAgainClosesTheRestOfTheYear) {
+    const History history = twoYearsOfReports();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string_view, int>> presses;
+        std::vector<std::string> opened;
+    };
+    const std::vector<Case> cases = {
+        {"every Weiter",
+         {{"BILANZ1", ids::event::kContinue},
+          {"BILANZ2", ids::harvest::kContinue},
+          {"BILANZ5", ids::chronicle::kContinue}},
+         {"BILANZ1", "BILANZ2", "BILANZ5"}},
+        {"Esc on the first", {}, {"BILANZ1"}},
+        {"Weiter, then Esc", {{"BILANZ1", ids::event::kContinue}}, {"BILANZ1", "BILANZ2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::OpenedDialogs services;
+        for (const auto& [name, id] : c.presses)
+            services.press(name, id);
+        HistoryWindow dialog(services, history);
+        ui::DialogWindow window(*resources::findTemplate(kName), dialog);
+        window.open();
+        window.click(kReportsRow + 1);
+        std::vector<std::string> opened;
+        for (const auto& seen : services.opened)
+            opened.push_back(seen.name);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_FALSE(window.ended());
+    }
 }
 
 class LoadedChronicle : public ::testing::Test {

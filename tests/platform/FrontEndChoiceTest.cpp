@@ -38,6 +38,17 @@ TEST(FrontEndChoice, GuiWithoutADisplayEndsWithOneLine) {
         << outcome.output;
 }
 
+// With neither a display nor a terminal the player learns what is missing; the
+// saved game named is not the trouble, and --tui would not help.
+TEST(FrontEndChoice, NowhereToPlaySaysWhatIsMissing) {
+    const Outcome outcome = run("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                std::string(MARVOLA_BINARY) + "' nosuchfile.sav");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.output, "marvola: Das Spiel braucht eine grafische Anzeige oder ein "
+                              "Terminal: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt, und die "
+                              "Standardausgabe ist kein Terminal.\n");
+}
+
 // At most one option and one saved game; the script driver takes none, since
 // its commands load what it plays.
 TEST(FrontEndChoice, ArgumentsTheProgramRefuses) {

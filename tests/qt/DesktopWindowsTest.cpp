@@ -237,6 +237,37 @@ TEST_F(FileDialogs, ShowTheDetailsWhole) {
     EXPECT_TRUE(player.finished());
 }
 
+// Sizes and dates in the list are German whatever the system's locale (the
+// tests run under C.UTF-8 or the like), as the rest of the dialog is.
+TEST_F(FileDialogs, WriteSizesAndDatesInGerman) {
+    QFile existing(dir.filePath(QStringLiteral("rich.sav")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write(QByteArray(2500, 'x'));
+    existing.flush();
+    ASSERT_TRUE(existing.setFileTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5)),
+                                     QFileDevice::FileModificationTime));
+    existing.close();
+    player.then("fileChoice", [&](QWidget& w) {
+        auto* list = w.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel* model = list->model();
+        const QModelIndex root = list->rootIndex();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return model->rowCount(root) > 0 && !model->index(0, 3, root).data().isNull();
+        }));
+        EXPECT_EQ(model->index(0, 0, root).data().toString(), QStringLiteral("rich.sav"));
+        EXPECT_EQ(model->index(0, 1, root).data().toString(), QStringLiteral("2,44 KiB"));
+        EXPECT_EQ(model->index(0, 3, root).data().toString(), QStringLiteral("09.03.24 14:05"));
+        EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(),
+                  QStringLiteral("Änderungsdatum"));
+        static_cast<QDialog&>(w).reject();
+    });
+    player.start();
+    std::string path = "*.sav";
+    EXPECT_EQ(services.fileChoice(ui::FileMode::Open, "Spielstand laden", path), ui::kCancel);
+    EXPECT_TRUE(player.finished());
+}
+
 // The next choice starts in the folder of the last one, also after the
 // program has started again; the autosaves are among the places.
 TEST_F(FileDialogs, StartWhereTheLastChoiceWasAndOfferTheAutosaves) {

@@ -109,29 +109,29 @@ TEST_F(Services, FileChoiceAddsTheExtensionAndCancelReturnsAnotherCode) {
             static_cast<QDialog&>(dialog).accept();
         };
     };
-    player
+    player.then("fileChoice", typeAndAccept("neu"))
+        .then("fileChoice", typeAndAccept("alt"))
         .then("fileChoice",
               [](QWidget& w) {
                   auto* edit = w.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                   ASSERT_NE(edit, nullptr);
-                  // The proposed name, with the player's name made a plain file name.
-                  EXPECT_EQ(edit->text(), QStringLiteral("Gaius_I.sav"));
+                  // A proposed path, the file last used, is proposed in its folder.
+                  EXPECT_EQ(edit->text(), QStringLiteral("I.sav"));
                   static_cast<QDialog&>(w).accept();
               })
-        .then("fileChoice", typeAndAccept("neu"))
-        .then("fileChoice", typeAndAccept("alt"))
         .then("fileChoice", [](QWidget& w) { static_cast<QFileDialog&>(w).reject(); });
     player.start();
 
-    std::string path = "Gaius/I.sav";
-    EXPECT_EQ(services.fileChoice(ui::FileMode::Save, "Speichern", path), ui::kOk);
-    EXPECT_EQ(QString::fromStdString(path), dir.filePath(QStringLiteral("Gaius_I.sav")));
-    path = "Gaius.sav";
+    std::string path = "Gaius.sav";
     EXPECT_EQ(services.fileChoice(ui::FileMode::Save, "Speichern", path), ui::kOk);
     EXPECT_EQ(QString::fromStdString(path), dir.filePath(QStringLiteral("neu.sav")));
     path = "*.sav";
     EXPECT_EQ(services.fileChoice(ui::FileMode::Open, "Laden", path), ui::kOk);
     EXPECT_EQ(QString::fromStdString(path), dir.filePath(QStringLiteral("alt.sav")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Gaius")));
+    path = dir.filePath(QStringLiteral("Gaius/I.sav")).toStdString();
+    EXPECT_EQ(services.fileChoice(ui::FileMode::Save, "Speichern", path), ui::kOk);
+    EXPECT_EQ(QString::fromStdString(path), dir.filePath(QStringLiteral("Gaius/I.sav")));
     path = "*.sav";
     EXPECT_NE(services.fileChoice(ui::FileMode::Open, "Laden", path), ui::kOk);
     EXPECT_EQ(path, "*.sav");

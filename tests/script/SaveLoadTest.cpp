@@ -51,14 +51,46 @@ TEST_F(SaveLoad, SavedGameLoadsBackAndEndAsksNothingAfterASave) {
     EXPECT_EQ(textOf(loaded.snapshots().back(), ids::main_window::kTitleAndName), " Römer Gaius");
 }
 
+// A failed save says which file and why, then offers the file choice again on
+// the same name; cancelling it leaves the game unsaved.
 TEST_F(SaveLoad, ACancelledOrFailedSaveLeavesTheGameUnsaved) {
-    ScriptRun run(newGame("Gaius") +
-                  std::vector<std::string>{"click 104", "click 2", "click 104",
-                                           "type 100 " + path("no/such/folder/rom"), "click 1",
-                                           "click 1", "click 102"});
+    const std::string missing = path("no/such/folder/rom.sav");
+    ScriptRun run(newGame("Gaius") + std::vector<std::string>{"click 104", "click 2", "click 104",
+                                                              "type 100 " + missing, "click 1",
+                                                              "click 1", "click 2", "click 102"});
     const json box = run.window("ERRORBOX");
-    EXPECT_EQ(textOf(box, 0), "Der Spielstand konnte nicht gespeichert werden.");
+    EXPECT_EQ(textOf(box, 0), "Der Spielstand konnte nicht gespeichert werden.\r\n„" + missing +
+                                  "“: Der Ordner wurde nicht gefunden");
+    const json again = run.window("SAVEFILE", 2);
+    EXPECT_EQ(textOf(again, 100), missing);
+    EXPECT_EQ(again["stack"], json::array({"MARVOLA", "SAVEFILE"}));
     EXPECT_EQ(run.snapshots().back()["window"], "MESSAGEBOX"); // "&Ende" still asks
+}
+
+TEST_F(SaveLoad, AFailedSaveCanGoToAnotherPlace) {
+    ScriptRun run(newGame("Gaius") +
+                  std::vector<std::string>{"click 104", "type 100 " + path("none/rom"), "click 1",
+                                           "click 1", "type 100 " + path("rom"), "click 1",
+                                           "click 102"});
+    EXPECT_TRUE(fs::exists(path("rom.sav")));
+    EXPECT_EQ(run.last(), json({{"exit", 0}})); // saved: "&Ende" asks nothing
+}
+
+// "&Speichern" proposes the file the game came from or went to last; a new
+// game proposes its player's name again.
+TEST_F(SaveLoad, SaveProposesTheLastFile) {
+    ScriptRun saved(newGame("Gaius") +
+                    std::vector<std::string>{"click 104", "type 100 " + path("rom"), "click 1",
+                                             "click 104", "click 2", "click 103",
+                                             "type 100 " + path("rom.sav"), "click 1", "click 104",
+                                             "click 2"});
+    EXPECT_EQ(textOf(saved.window("SAVEFILE", 0), 100), "Gaius.sav");
+    EXPECT_EQ(textOf(saved.window("SAVEFILE", 2), 100), path("rom.sav"));
+    EXPECT_EQ(textOf(saved.window("SAVEFILE", 3), 100), path("rom.sav")); // after the load
+    ScriptRun fresh(newGame("Gaius") +
+                    std::vector<std::string>{"click 104", "type 100 " + path("rom"), "click 1",
+                                             "click 101", "click 1", "click 352", "click 104"});
+    EXPECT_EQ(textOf(fresh.snapshots().back(), 100), "Gaius.sav");
 }
 
 TEST_F(SaveLoad, ADamagedOrMissingFileChangesNothing) {
@@ -68,8 +100,12 @@ TEST_F(SaveLoad, ADamagedOrMissingFileChangesNothing) {
                                                               "click 1", "click 1", "click 103",
                                                               "click 1", "type 100 " + path("none"),
                                                               "click 1", "click 1", "state"});
-    EXPECT_EQ(textOf(run.window("ERRORBOX", 0), 0), "Die Datei ist kein gültiger Spielstand.");
-    EXPECT_EQ(textOf(run.window("ERRORBOX", 1), 0), "Die Datei kann nicht geöffnet werden.");
+    EXPECT_EQ(textOf(run.window("ERRORBOX", 0), 0),
+              "Die Datei ist kein gültiger Spielstand.\r\n„" + path("bad.sav") +
+                  "“: Sie enthält nicht die Zahlen eines Spielstands");
+    EXPECT_EQ(textOf(run.window("ERRORBOX", 1), 0), "Die Datei kann nicht geöffnet werden.\r\n„" +
+                                                        path("none.sav") +
+                                                        "“: Die Datei wurde nicht gefunden");
     EXPECT_EQ(run.state()["playerName"], "Gaius");
     EXPECT_EQ(run.state()["money"], 4000);
 }

@@ -66,17 +66,23 @@ TEST(ScriptDriver, SecondNewGameOffersTheLastNameAndCancelKeepsIt) {
     EXPECT_EQ(run.state()["playerName"], "Marcus");
 }
 
-// "&Neu" and "&Laden" over an unsaved game ask the "&Ende" question; its
-// Abbrechen leaves the game as it was.
+// "&Neu" and "&Laden" over an unsaved game ask first, each saying what it
+// would do; Abbrechen, preselected, leaves the game as it was.
 TEST(ScriptDriver, NewAndLoadOverAnUnsavedGameAskFirst) {
-    for (const std::string command : {"click 101", "click 103"}) {
+    const std::pair<std::string, std::string> questions[] = {
+        {"click 101",
+         "Das Spiel ist nicht gespeichert. Wollen Sie wirklich ein neues Spiel beginnen?"},
+        {"click 103",
+         "Das Spiel ist nicht gespeichert. Wollen Sie wirklich einen anderen Spielstand laden?"},
+    };
+    for (const auto& [command, text] : questions) {
         ScriptRun run(newGame("Marcus") + std::vector<std::string>{"click 403", "type 1107 100",
                                                                    "click 1101", "click 1102",
                                                                    command, "click 2", "state"});
         const json question = run.window("MESSAGEBOX");
         EXPECT_EQ(question["caption"], "Marvola") << command;
-        EXPECT_EQ(textOf(question, 0),
-                  "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!");
+        EXPECT_EQ(textOf(question, 0), text) << command;
+        EXPECT_EQ(question["focus"], 2) << command;
         EXPECT_EQ(run.snapshots().back()["window"], "MARVOLA") << command;
         EXPECT_EQ(run.state()["playerName"], "Marcus") << command;
         EXPECT_EQ(run.state()["gameDirty"], true) << command;
@@ -237,6 +243,31 @@ TEST(ScriptDriver, TheFirstWeddingFallsBetween174And170) {
     EXPECT_EQ(weddings, 1);
     EXPECT_TRUE(yearAfterWedding >= "170 v.Chr " && yearAfterWedding <= "174 v.Chr ")
         << yearAfterWedding;
+}
+
+// Every snapshot tells where the keyboard rule has the focus, as the terminal
+// and the desktop show it: the main window on "Handel" from the first, so that
+// an Enter too many never ends a year; the amount field, then the control the
+// player used; nothing in a picture.
+TEST(ScriptDriver, EverySnapshotTellsTheFocus) {
+    ScriptRun run({"click 0", "click 101", "type 100 Gaius", "click 1", "click 352", "click 402",
+                   "click 701", "type 1107 3", "click 1101", "click 49", "click 1102", "click 704",
+                   "click 999"},
+                  false);
+    const auto s = run.snapshots();
+    const std::vector<std::pair<std::string, json>> expected{
+        {"PICTURE", nullptr},   {"MARVOLA", 401},       {"INPUT", 100},
+        {"INPUT", 100},         {"ANFANG", 352},        {"MARVOLA", 401},
+        {"KRIEG", 701},         {"SOLDATENKAUF", 1107}, {"SOLDATENKAUF", 1107},
+        {"SOLDATENKAUF", 1101}, {"SOLDATENKAUF", '1'},  {"KRIEG", 701},
+        {"MARVOLA", 402}};
+    ASSERT_GE(s.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(s[i]["window"], expected[i].first) << i;
+        EXPECT_EQ(s[i]["focus"], expected[i].second) << i << " " << expected[i].first;
+    }
+    // The report that the year end opens starts on its "Weiter".
+    EXPECT_EQ(run.window(event::kName)["focus"], event::kContinue);
 }
 
 } // namespace

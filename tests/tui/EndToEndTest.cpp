@@ -80,6 +80,12 @@ class EndToEnd : public GameInTmux, public ::testing::WithParamInterface<const c
         return std::string(GetParam()).find("256color") != std::string::npos;
     }
 
+    // Waits for the screen to be the given one again; returns it.
+    std::string expectBackTo(const std::string& screen) {
+        expectBack(screen);
+        return session_->screen();
+    }
+
     // Polls until the screen is the given one again, the program still running;
     // as long as a screen is waited for anywhere, since a loaded machine (the
     // sanitizer run, every test at once) can take seconds to answer a click.
@@ -289,6 +295,59 @@ TEST_P(EndToEnd, TheGoodsSaleFitsTheClassicScreen) {
     expectScreen({"Römer Marcus", "[ Handel ]"});
 }
 
+// While a deal dialog covers the main window on the classic 80 x 24, the top
+// line shows the money and the stock the dialog trades, kept current after
+// every deal; no dialog's frame covers the main window's caption line.
+TEST_P(EndToEnd, TheEstateStaysInSightAboveTheDealDialogs) {
+    struct Case {
+        std::string menu, button, caption, status;
+    };
+    const std::vector<Case> cases = {
+        {"[ Handel ]", "[ Sklaven ]", "Sklaven kaufen/verkaufen",
+         " Vermögen: 4000 Sesterzen   Sklaven: 0"},
+        {"[ Handel ]", "[ Land ]", "Land kaufen/verkaufen",
+         " Vermögen: 4000 Sesterzen   Land: 100 Morgen"},
+        {"[ Handel ]", "[ Warenverkauf ]", "Waren Verkauf", " Vermögen: 4000 Sesterzen"},
+        {"[ Krieg ]", "[ Soldaten ]", "Soldaten einstellen/entlassen",
+         " Vermögen: 4000 Sesterzen   Soldaten: 0"},
+    };
+    const std::string caption = "--== Marvola ==--";
+    session_->keys({"Escape"});
+    expectMainWindow();
+    newGameByKeyboard();
+    session_->resize(80, 24);
+    const std::string main = session_->waitUntil([&](const std::string& screen) {
+        return findOnScreen(screen, caption).row == 4 &&
+               screen.find("Römer Marcus") != std::string::npos;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        clickOn(expectBackTo(main), c.menu);
+        clickOn(expectScreen({c.button, "[ Zurück ]"}), c.button);
+        const std::string deal = expectScreen({c.caption, c.status});
+        EXPECT_EQ(findOnScreen(deal, c.status).row, 0) << deal;
+        const int captionRow = findOnScreen(deal, caption).row;
+        EXPECT_GT(captionRow, 0) << deal;
+        EXPECT_GT(findOnScreen(deal, c.caption).row, captionRow) << deal;
+        if (c.button == "[ Sklaven ]") {
+            // Five slaves bought: the line says so at once, the dialog still open.
+            session_->type("5");
+            session_->keys({"Tab", "Enter"});
+            expectScreen({"Sklaven wurden gekauft.", " Vermögen: 3680 Sesterzen   Sklaven: 5"});
+            // And sold again, typed into the field.
+            const Found question = findOnScreen(session_->screen(), "Wieviele Sklaven");
+            session_->click(question.row + 2, question.col + 1);
+            session_->type("5");
+            clickOn(session_->screen(), "[ Verkaufen ]");
+            expectScreen({"Sklaven wurde verkauft.", " Vermögen: 4000 Sesterzen   Sklaven: 0"});
+        }
+        session_->keys({"Escape"});
+        session_->waitUntil(
+            [&](const std::string& s) { return s.find(c.caption) == std::string::npos; });
+        session_->keys({"Escape"});
+    }
+}
+
 TEST_P(EndToEnd, TheTitlePictureFollowsTheScreenSize) {
     // Polls until the picture window has the given width; the last screen.
     auto waitForWidth = [&](int cols) {
@@ -424,6 +483,12 @@ TEST_F(GameInTmux, IconsArePicturesInColourAndLettersWithout) {
             s.find(kUpperHalf) != std::string::npos || s.find(kLowerHalf) != std::string::npos;
         EXPECT_EQ(blocks, colour) << s;
         EXPECT_EQ(s.find(" Ur ") != std::string::npos, !colour) << s;
+        if (!colour) {
+            // In bold, not in the reverse video that marks the focus.
+            const std::string attributes = session_->screenWithAttributes();
+            EXPECT_NE(attributes.find("\x1b[1m Ur "), std::string::npos) << attributes;
+            EXPECT_EQ(attributes.find("\x1b[7m Ur "), std::string::npos) << attributes;
+        }
     }
 }
 

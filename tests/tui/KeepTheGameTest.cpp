@@ -99,6 +99,8 @@ TEST_P(EndingSignal, KeepsTheGameForTheNextStart) {
     EXPECT_EQ(status(), 128 + signal);
     EXPECT_NE(contents(hangupSave()).find("Marcus"), std::string::npos);
     expectTerminalGivenBack();
+    // Said in the game's language, in the shell's lines.
+    expectScreen({"marvola: Das nicht gespeicherte Spiel wurde gesichert; der nächste Start"});
 
     ASSERT_NO_FATAL_FAILURE(start(term, gameCommand()));
     session_->keys({"Escape"});

@@ -282,10 +282,10 @@ TEST_F(FileChooserKeys, GoesIntoFoldersUpAgainAndToTheAutosaves) {
     chooser.bind(o.layer);
     o.start();
     const auto here = std::filesystem::current_path();
-    o.feed({Key::Tab, Key::Down, Key::Down}); // past "../" to the autosaves
+    o.feed({Key::Tab, Key::Down}); // past "../", where the list stands, to the autosaves
     o.feed({Key::Enter});
     EXPECT_EQ(chooser.folder(), here / "state/marvola/autosave");
-    o.feed({Key::Down, Key::Enter}); // "../"
+    o.feed({Key::Enter}); // "../", where the list stands again
     EXPECT_EQ(chooser.folder(), here / "state/marvola");
     EXPECT_FALSE(o.window.ended());
     o.feed({Key::BackTab}); // the name field
@@ -307,7 +307,7 @@ TEST_F(FileChooserKeys, OkWithAPatternOrAMissingFileKeepsTheWindowOpen) {
     o.feed({Key::Enter});
     EXPECT_FALSE(o.window.ended());
     EXPECT_EQ(o.window.text(ui::service::kEdit, 100), "");
-    o.feed({Key::Tab, Key::Enter}); // the list's first file
+    o.feed({Key::Tab, Key::End, Key::Enter}); // the list's last entry, its one file
     EXPECT_TRUE(o.window.ended());
     EXPECT_EQ(chooser.result(), (std::filesystem::current_path() / "alt.txt").string());
 
@@ -320,7 +320,7 @@ TEST_F(FileChooserKeys, OkWithAPatternOrAMissingFileKeepsTheWindowOpen) {
     p.feed({Key::Enter});
     EXPECT_FALSE(p.window.ended());
     ASSERT_EQ(services_.errors.size(), 1u);
-    EXPECT_EQ(services_.errors[0], "Die Datei \"fehlt.sav\" wurde nicht gefunden.");
+    EXPECT_EQ(services_.errors[0], "Die Datei „fehlt.sav“ wurde nicht gefunden.");
     EXPECT_EQ(p.focusedId(), ui::service::kEdit); // back to the name, to mend it
 }
 

@@ -3,6 +3,7 @@
 #include "resources/Templates.h"
 #include "shell/tui/DialogRenderer.h"
 #include "shell/tui/ServiceLayout.h"
+#include "sim/Career.h"
 #include "ui/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,68 @@ TEST(TextLayout, WrapsAtBlanksHonoursLineBreaksAndClipsToTheRows) {
     EXPECT_EQ(lines[2].row, 2);
     EXPECT_EQ(lines[2].text, "vier");
     EXPECT_EQ(layoutText(c, "a\nb\nc\nd").size(), 3u);
+}
+
+const ui::ControlTemplate* controlOf(const ui::DialogTemplate& t, int id) {
+    for (const auto& c : t.controls)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : std::string(text) + " ")
+        if (ch != ' ')
+            word += ch;
+        else if (!word.empty())
+            words.push_back(std::exchange(word, {}));
+    return words;
+}
+
+// A sentence that the template splits over two texts reads on without a blank
+// row where the first text's rectangle has rows to spare: the introduction
+// and the centurion's description. A text ending a sentence keeps its rows.
+TEST(TextLayout, ASentenceSplitOverTwoTextsRunsOn) {
+    struct Case {
+        std::string_view name, tpl;
+        int first, second;
+        std::string_view firstText, secondText; // empty: the template's
+        bool runsOn;
+    };
+    const RankInfoTexts centurion = rankInfoTexts(1);
+    const RankInfoTexts legate = rankInfoTexts(3);
+    const std::vector<Case> cases = {
+        {"introduction", "ANFANG", 350, 351, "", "", true},
+        {"centurion", "INFORMATION", 703, 704, centurion.first, centurion.second, true},
+        {"legate", "INFORMATION", 703, 704, legate.first, legate.second, false},
+        {"sentence ends", "ANFANG", 350, 351, "Das ist alles.", "", false},
+        {"not adjacent", "ANFANG", 350, 353, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        const auto* t = resources::findTemplate(c.tpl);
+        ASSERT_NE(t, nullptr);
+        const auto* first = controlOf(*t, c.first);
+        const auto* second = controlOf(*t, c.second);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        const std::string_view a = c.firstText.empty() ? first->text : c.firstText;
+        const std::string_view b = c.secondText.empty() ? second->text : c.secondText;
+        ASSERT_EQ(runsOnInto(*first, a, *second), c.runsOn);
+        if (!c.runsOn)
+            continue;
+        // One row after the other, every word of both texts kept in order.
+        const auto lines = flowText(*first, a, *second, b);
+        std::string shown;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].row, static_cast<int>(i));
+            EXPECT_FALSE(lines[i].text.empty());
+            shown += lines[i].text + " ";
+        }
+        EXPECT_EQ(wordsOf(shown), wordsOf(std::string(a) + " " + std::string(b)));
+    }
 }
 
 // Every text of every template is shown whole: no line is dropped or cut, and

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace marvola::tui::testing {
 
@@ -164,15 +165,26 @@ void TmuxSession::type(std::string_view text) const {
     tmux("send-keys -l " + quoted(text));
 }
 
-void TmuxSession::mouse(int row, int col, bool down) const {
+std::string TmuxSession::mouseReport(int row, int col, bool down) const {
     // xterm's description asks for SGR reports, tmux's for the classic ones.
     if (term_.rfind("xterm", 0) == 0) {
         const std::string at = fmt::format("{};{}", col + 1, row + 1);
-        tmux(fmt::format("send-keys -l {}", quoted("\x1b[<0;" + at + (down ? "M" : "m"))));
-        return;
+        return fmt::format("send-keys -l {}", quoted("\x1b[<0;" + at + (down ? "M" : "m")));
     }
-    tmux(fmt::format("send-keys -H 1b 5b 4d {:x} {:x} {:x}", down ? 0x20 : 0x23, 33 + col,
-                     33 + row));
+    return fmt::format("send-keys -H 1b 5b 4d {:x} {:x} {:x}", down ? 0x20 : 0x23, 33 + col,
+                       33 + row);
+}
+
+void TmuxSession::mouse(int row, int col, bool down) const {
+    tmux(mouseReport(row, col, down));
+}
+
+void TmuxSession::clicks(const std::vector<std::pair<int, int>>& cells) const {
+    std::string commands;
+    for (const auto& [row, col] : cells)
+        for (const bool down : {true, false})
+            commands += (commands.empty() ? "" : " \\; ") + mouseReport(row, col, down);
+    tmux(commands);
 }
 
 void TmuxSession::click(int row, int col) const {
@@ -186,6 +198,65 @@ void TmuxSession::press(int row, int col) const {
 
 void TmuxSession::release(int row, int col) const {
     mouse(row, col, false);
+}
+
+std::string styleOfCell(const std::string& attributed, int row, int col) {
+    // tmux sends only what changes from one cell to the next, across lines.
+    std::string fg = "39", bg = "49";
+    bool bold = false, underline = false, reverse = false;
+    int at = 0;
+    int r = 0;
+    const std::string& text = attributed;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            ++r, ++i;
+            at = 0;
+            if (r > row)
+                break;
+            continue;
+        }
+        if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+            const std::size_t end = text.find('m', i);
+            if (end == std::string::npos)
+                break;
+            std::vector<std::string> params;
+            std::istringstream ps(text.substr(i + 2, end - i - 2));
+            for (std::string p; std::getline(ps, p, ';');)
+                params.push_back(p);
+            if (params.empty())
+                params.emplace_back("0");
+            for (std::size_t k = 0; k < params.size(); ++k) {
+                const std::string& p = params[k];
+                if ((p == "38" || p == "48") && k + 2 < params.size()) {
+                    (p == "38" ? fg : bg) = params[k + 1] + ";" + params[k + 2];
+                    k += 2;
+                } else if (p == "0" || p.empty()) {
+                    fg = "39", bg = "49";
+                    bold = underline = reverse = false;
+                } else if (p == "1" || p == "22") {
+                    bold = p == "1";
+                } else if (p == "4" || p == "24") {
+                    underline = p == "4";
+                } else if (p == "7" || p == "27") {
+                    reverse = p == "7";
+                } else if (p.size() == 2 && (p[0] == '3' || p[0] == '9')) {
+                    fg = p;
+                } else if (p.size() == 2 && p[0] == '4') {
+                    bg = p;
+                }
+            }
+            i = end + 1;
+            continue;
+        }
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (r == row && at == col)
+                return fmt::format("fg {} bg {}{}{}{}", fg, bg, bold ? " bold" : "",
+                                   underline ? " underline" : "", reverse ? " reverse" : "");
+            ++at;
+        }
+        ++i;
+    }
+    return {};
 }
 
 Found findOnScreen(const std::string& screen, std::string_view text) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace marvola::tui::testing {
@@ -41,6 +42,9 @@ class TmuxSession {
     void paste(const std::string& text) const;
     // A left click at a screen cell, encoded as the terminal description asks.
     void click(int row, int col) const;
+    // Clicks on the cells one after the other, sent at once: as fast as the
+    // clicks of a double click come, whatever the machine's load.
+    void clicks(const std::vector<std::pair<int, int>>& cells) const;
     // The halves of a click, to move between them.
     void press(int row, int col) const;
     void release(int row, int col) const;
@@ -48,12 +52,18 @@ class TmuxSession {
 
   private:
     void mouse(int row, int col, bool down) const;
+    // The send-keys arguments of a press or a release, as mouse() sends it.
+    std::string mouseReport(int row, int col, bool down) const;
     std::string tmux(const std::string& args) const;
     std::string socket_;
     std::string term_;
     bool started_ = false;
     int panePid_ = -1;
 };
+
+// How a cell of a screen captured with its attributes is drawn: its colours,
+// bold, underline and reverse video, as one text to compare.
+std::string styleOfCell(const std::string& attributed, int row, int col);
 
 // The cell where a text starts on a captured screen, or {-1, -1}.
 struct Found {
