@@ -26,6 +26,7 @@ class WebServices final : public ui::BoxServices {
 
     int runModal(ui::Dialog& dialog) override;
     int fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) override;
+    void error(std::string_view text, std::string_view caption) override;
     void setMainWindowVisible(bool visible) override;
     void showPicture(const ui::PictureView& view) override;
     void notice(std::string_view text) override;

@@ -296,6 +296,37 @@ TEST_F(WebServicesTest, AFailedSaveOffersNothing) {
     EXPECT_TRUE(page.downloads.empty());
 }
 
+// The player knows the stored games by their names: neither the message of a
+// failed load nor the next Speichern shows the page's folders.
+TEST_F(WebServicesTest, StoredGamesAreNamedWithoutTheirFolder) {
+    auto steps = newGame("Jürgen");
+    steps.push_back(menu(ids::main_menu::kSave));
+    steps.push_back(type(100, "rom"));
+    steps.push_back(key("Enter"));
+    steps.push_back(menu(ids::main_menu::kSave));
+    steps.push_back(expect(
+        [](const Json& s) {
+            EXPECT_EQ(top(s)["controls"][static_cast<std::size_t>(indexOf(top(s), 100))]["text"],
+                      "rom.sav")
+                << "the file last saved, by its name";
+        },
+        key("Escape")));
+    steps.push_back(menu(ids::main_menu::kLoad));
+    steps.push_back(type(100, "gibtsnicht"));
+    steps.push_back(key("Enter"));
+    steps.push_back(expect(
+        [](const Json& s) {
+            ASSERT_EQ(top(s)["name"], "ERRORBOX");
+            EXPECT_EQ(top(s)["controls"][0]["text"],
+                      "Die Datei kann nicht geöffnet werden.\r\n„gibtsnicht.sav“: Die Datei wurde "
+                      "nicht gefunden");
+        },
+        key("Enter")));
+    steps.push_back(
+        expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "MARVOLA"); }, key("Tab")));
+    play(steps);
+}
+
 TEST_F(WebServicesTest, LoadingOffersTheStoredGamesNewestFirst) {
     auto steps = newGame("Jürgen");
     steps.push_back(menu(ids::main_menu::kSave));

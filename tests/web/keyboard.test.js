@@ -145,7 +145,7 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         assert.deepEqual(resave(file.bytes, null, 'Jürgen Müll').sav, file.bytes);
     });
 
-    it('after a reload loads the game by its typed name', async () => {
+    it('after a reload loads the game by its typed name, once mistyped', async () => {
         await g.storedFile(page, /^\/home\/web\/saves\/Jürgen Müll\.sav$/);
         await page.reload();
         await g.pastTitle(page, () => press(' '));
@@ -154,6 +154,25 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         await g.onTop(page, 'OPENFILE');
         await focusOn(100);
         // The proposed pattern is selected, so typing replaces it.
+        await keys.type('Jürgen Mül');
+        await press('Enter');
+        await g.onTop(page, 'ERRORBOX');
+        // The sentence, then the file by its name and why, each on its own line.
+        const message = await page.$eval(`${g.topSelector('ERRORBOX')} .message`, el => el.innerText);
+        assert.deepEqual(message.split(/\r?\n/), [
+            'Die Datei kann nicht geöffnet werden.',
+            '„Jürgen Mül.sav“: Die Datei wurde nicht gefunden',
+        ]);
+        await press('Enter');
+        await g.onTop(page, 'MARVOLA');
+
+        await alt('s');
+        await press('l');
+        await g.onTop(page, 'MESSAGEBOX');
+        assert.equal(await g.text(page, 0),
+            'Das Spiel ist nicht gespeichert. Wollen Sie wirklich einen anderen Spielstand laden?');
+        await press('Tab', 'Enter');
+        await g.onTop(page, 'OPENFILE');
         await keys.type('Jürgen Müll');
         await press('Enter');
         await g.onTop(page, 'MARVOLA');
