@@ -17,17 +17,99 @@
     const queue = [];
     let waiter = null;
     let shownDepth = 0;
+    let topSerial = -1;
 
+    // Every event says how many windows the page showed; all but keys also
+    // which window they were aimed at, so that the game drops a click or
+    // typing meant for a window that has gone, while keys typed ahead go to
+    // whatever window is on top by then.
     function send(event) {
         event.w = shownDepth;
+        if (event.t !== 'key') event.s = topSerial;
         const text = JSON.stringify(event);
         if (waiter) {
             const wake = waiter;
             waiter = null;
+            delete document.body.dataset.idle;
             wake(text);
         } else {
             queue.push(text);
         }
+    }
+    // The game waits for the player with nothing left to do (tests wait for it).
+    function nextEvent() {
+        if (queue.length) return queue.shift();
+        document.body.dataset.idle = 'true';
+        return new Promise(resolve => { waiter = resolve; });
+    }
+
+    // ---- the double click ------------------------------------------------------
+    // The same rule as ui/DoubleClickGuard.h: the second press of a double
+    // click never reaches the window its first click opened ("Ende der Runde"
+    // would press the first report's "Weiter" beneath it), nor does a release
+    // whose press the window never saw. Every other press goes through at once.
+    const DOUBLE_CLICK_MS = 400;
+    // A finger's two taps land farther apart than a mouse's two clicks.
+    const DOUBLE_CLICK_PX = { mouse: 5, pen: 5, touch: 16 };
+
+    const guard = {
+        hadPress: false,
+        last: { ms: 0, x: 0, y: 0 },
+        changedSinceLastPress: false,
+        held: false,
+        windowChanged() {
+            this.changedSinceLastPress = true;
+            this.held = false;
+        },
+        press(p, distance) {
+            const since = p.ms - this.last.ms;
+            if (this.hadPress && this.changedSinceLastPress && since >= 0 && since <= DOUBLE_CLICK_MS &&
+                Math.abs(p.x - this.last.x) <= distance && Math.abs(p.y - this.last.y) <= distance) {
+                this.hadPress = false;
+                this.held = false;
+                return false;
+            }
+            this.hadPress = true;
+            this.last = p;
+            this.changedSinceLastPress = false;
+            this.held = true;
+            return true;
+        },
+        release() {
+            const seen = this.held;
+            this.held = false;
+            return seen;
+        },
+    };
+
+    // The guard sees the pointer first, before any control of the page: a
+    // swallowed press neither moves the focus nor opens a menu, and the
+    // click, double click and release that follow it are swallowed with it.
+    // Clicks without a press (keys, the page's own) are not the guard's.
+    let pressDelivered = true;
+    let releaseDelivered = true;
+    function swallow(e) {
+        e.preventDefault();
+        e.stopImmediatePropagation();
+    }
+    const guarded = e => e.isPrimary !== false && e.button === 0;
+    window.addEventListener('pointerdown', e => {
+        if (!guarded(e)) return;
+        const distance = DOUBLE_CLICK_PX[e.pointerType] ?? DOUBLE_CLICK_PX.mouse;
+        pressDelivered = guard.press({ ms: e.timeStamp, x: e.clientX, y: e.clientY }, distance);
+        if (!pressDelivered) swallow(e);
+    }, true);
+    window.addEventListener('pointerup', e => {
+        if (!guarded(e)) return;
+        releaseDelivered = guard.release();
+        if (!releaseDelivered) swallow(e);
+    }, true);
+    // A touch taken over by scrolling ends without a click.
+    window.addEventListener('pointercancel', e => { if (guarded(e)) guard.release(); }, true);
+    window.addEventListener('mousedown', e => { if (e.button === 0 && !pressDelivered) swallow(e); }, true);
+    window.addEventListener('mouseup', e => { if (e.button === 0 && !releaseDelivered) swallow(e); }, true);
+    for (const type of ['click', 'dblclick']) {
+        window.addEventListener(type, e => { if (e.detail > 0 && !releaseDelivered) swallow(e); }, true);
     }
 
     // ---- dialog units --------------------------------------------------------
@@ -638,18 +720,16 @@
             return;
         }
         const windows = snapshot.windows;
-        // Windows that went, or became another template, are drawn anew.
+        // Windows that went, or gave way to another, are drawn anew.
         let keep = 0;
-        const pictureOf = win => (win.picture ? win.picture.key || '-' : '');
-        while (keep < shown.length && keep < windows.length && shown[keep].dataset.template === windows[keep].name &&
-               shown[keep].pictureKey === pictureOf(windows[keep]))
+        while (keep < shown.length && keep < windows.length && shown[keep].windowSerial === windows[keep].serial)
             ++keep;
         if (menu && shown.indexOf(menu.windowEl) >= keep) closeMenu();
         shown.slice(keep).forEach(el => el.remove());
         shown = shown.slice(0, keep);
         for (let i = keep; i < windows.length; ++i) {
             const el = buildWindow(windows[i]);
-            el.pictureKey = pictureOf(windows[i]);
+            el.windowSerial = windows[i].serial;
             el.style.zIndex = String(i + 1);
             desk.appendChild(el);
             shown.push(el);
@@ -665,6 +745,9 @@
         });
         placeWindows();
         shownDepth = windows.length;
+        const serialOnTop = windows.length ? windows[windows.length - 1].serial : -1;
+        if (serialOnTop !== topSerial) guard.windowChanged();
+        topSerial = serialOnTop;
         shown.forEach((el, i) => {
             const onTop = i === top;
             el.inert = !onTop;
@@ -672,6 +755,7 @@
             if (onTop) el.setAttribute('aria-modal', 'true'); else el.removeAttribute('aria-modal');
         });
         document.body.dataset.window = top >= 0 ? windows[top].name : '';
+        document.body.dataset.serial = String(serialOnTop);
         if (top >= 0) focusControl(shown[top], windows[top]);
         showNotice(snapshot.notice);
     }
@@ -910,7 +994,7 @@
     window.Module = {
         marvolaPage: {
             show: json => render(JSON.parse(json)),
-            nextEvent: () => storageReady.then(() => (queue.length ? queue.shift() : new Promise(resolve => { waiter = resolve; }))),
+            nextEvent: () => storageReady.then(nextEvent),
             picture: (key, width, height, rgba) => {
                 pictures.set(key, new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4), width, height));
             },

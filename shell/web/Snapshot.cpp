@@ -52,6 +52,7 @@ Json windowJson(const ShownWindow& shown) {
     const ui::DialogWindow& w = *shown.window;
     Json j;
     j["name"] = std::string(w.tpl().name);
+    j["serial"] = shown.serial;
     j["caption"] = std::string(w.tpl().caption);
     j["width"] = w.tpl().width;
     j["height"] = w.tpl().height;

@@ -12,6 +12,10 @@ namespace marvola::web {
 // One window of the page as the page draws it.
 struct ShownWindow {
     const ui::DialogWindow* window = nullptr;
+    // Tells one opened window from any other, even of the same template: the
+    // page draws a window anew for a new serial and says which one its clicks
+    // were aimed at.
+    int serial = 0;
     int focus = -1;
     // A window of the services (question, error, input, file choice), which the
     // page lays out itself as the desktop does its standard dialogs; the

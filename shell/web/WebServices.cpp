@@ -47,6 +47,14 @@ std::vector<std::string> savesIn(const fs::path& folder) {
     return paths;
 }
 
+// The text with every path in the folder named by the file's name alone.
+std::string withoutFolder(std::string text, const fs::path& folder) {
+    const std::string prefix = (folder / "").string();
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at))
+        text.erase(at, prefix.size());
+    return text;
+}
+
 bool isPlainKey(const Event& e, std::string_view name) {
     return e.kind == Event::Kind::Key && !e.alt && e.text == name;
 }
@@ -79,6 +87,7 @@ void WebServices::publish() {
         const Frame& f = *stack_[i];
         ShownWindow s;
         s.window = &f.window.window();
+        s.serial = f.serial;
         s.focus = f.window.focus();
         s.service = f.service;
         s.hidden = i == 0 && mainHidden_ && stack_.size() > 1;
@@ -94,7 +103,7 @@ void WebServices::publish() {
 
 int WebServices::run(ui::DialogWindow& window, bool service, const ui::PictureView* picture,
                      std::vector<std::string> files) {
-    Frame frame{WebWindow(window), service, picture, {}, std::move(files)};
+    Frame frame{WebWindow(window), ++opened_, service, picture, {}, std::move(files)};
     if (picture != nullptr && picture->picture != nullptr) {
         const ui::Picture& p = *picture->picture;
         frame.pictureKey = std::string(picture->caption) + std::to_string(p.width) + "x" +
@@ -114,7 +123,8 @@ int WebServices::run(ui::DialogWindow& window, bool service, const ui::PictureVi
     while (!window.ended()) {
         publish();
         const Event e = parseEvent(page_.nextEvent());
-        if (e.depth >= 0 && e.depth != static_cast<int>(stack_.size()))
+        if ((e.depth >= 0 && e.depth != static_cast<int>(stack_.size())) ||
+            (e.serial >= 0 && e.serial != frame.serial))
             continue;
         if (e.kind == Event::Kind::Chronicle) {
             offerChronicle();
@@ -158,7 +168,9 @@ int WebServices::fileChoice(ui::FileMode mode, std::string_view caption, std::st
     // program has started.
     std::error_code made;
     fs::create_directories(saves_, made);
-    std::string proposed = path;
+    // The player knows the stored games by their names; the folders they lie
+    // in are the page's own, and a save goes into the saves whatever it names.
+    std::string proposed = open ? path : fs::path(path).filename().string();
     for (;;) {
         std::vector<std::string> offered = open ? storedGames() : std::vector<std::string>{};
         ui::FileChoiceBox box(mode, caption, proposed);
@@ -186,6 +198,14 @@ int WebServices::fileChoice(ui::FileMode mode, std::string_view caption, std::st
             pendingSave_ = PendingSave{target, identityOf(target)};
         return ui::kOk;
     }
+}
+
+// A file the game names in a message is one of the stored games, known by its
+// name: the page's folders mean nothing to the player.
+void WebServices::error(std::string_view text, std::string_view caption) {
+    BoxServices::error(
+        withoutFolder(withoutFolder(std::string(text), saves_), persist::autosaveFolder()),
+        caption);
 }
 
 void WebServices::offerWrittenSave() {

@@ -26,6 +26,7 @@ class WebServices final : public ui::BoxServices {
 
     int runModal(ui::Dialog& dialog) override;
     int fileChoice(ui::FileMode mode, std::string_view caption, std::string& path) override;
+    void error(std::string_view text, std::string_view caption) override;
     void setMainWindowVisible(bool visible) override;
     void showPicture(const ui::PictureView& view) override;
     void notice(std::string_view text) override;
@@ -40,6 +41,7 @@ class WebServices final : public ui::BoxServices {
   private:
     struct Frame {
         WebWindow window;
+        int serial = 0;
         bool service = false;
         const ui::PictureView* picture = nullptr;
         std::string pictureKey;
@@ -71,6 +73,7 @@ class WebServices final : public ui::BoxServices {
     Page& page_;
     std::filesystem::path saves_;
     std::vector<Frame*> stack_;
+    int opened_ = 0; // windows opened so far, the last one's serial
     bool mainHidden_ = false;
     const Game* game_ = nullptr;
     std::string notice_;

@@ -45,6 +45,7 @@ Event parseEvent(const std::string& json) {
     e.id = number("id", 0);
     e.text = e.kind == Event::Kind::Key ? text("key") : text("text");
     e.depth = number("w", -1);
+    e.serial = number("s", -1);
     e.shift = flag("shift");
     e.alt = flag("alt");
     return e;

@@ -17,6 +17,11 @@ struct Event {
     // How many windows were open when the page sent it, or -1: an event the
     // page sent before the last window opened or closed is meant for another.
     int depth = -1;
+    // The window the pointer or the typing was aimed at (its serial in the
+    // snapshot), or -1 for a key, which goes to whatever window is on top: a
+    // click the page sent before the window under it was replaced by another
+    // of the same depth is meant for the one that went.
+    int serial = -1;
 };
 
 // Reads one event as the page sends it, e.g. {"t":"key","key":"Tab","shift":true};

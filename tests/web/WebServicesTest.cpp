@@ -68,12 +68,17 @@ int indexOf(const Json& window, int id) {
     return -1;
 }
 
+// Clicks and typing name the window they were aimed at, as the page's do.
 FakePage::Step click(int id) {
-    return [id](const Json& s) { return Json{{"t", "click"}, {"i", indexOf(top(s), id)}}.dump(); };
+    return [id](const Json& s) {
+        return Json{{"t", "click"}, {"i", indexOf(top(s), id)}, {"s", top(s)["serial"]}}.dump();
+    };
 }
 FakePage::Step type(int id, std::string text) {
     return [id, text](const Json& s) {
-        return Json{{"t", "type"}, {"i", indexOf(top(s), id)}, {"text", text}}.dump();
+        return Json{
+            {"t", "type"}, {"i", indexOf(top(s), id)}, {"text", text}, {"s", top(s)["serial"]}}
+            .dump();
     };
 }
 FakePage::Step key(std::string name, bool shift = false) {
@@ -196,6 +201,45 @@ TEST_F(WebServicesTest, AnEventSentForAWindowThatHasGoneIsDropped) {
     play(steps);
 }
 
+// A click the page sent before the window it was aimed at gave way to another
+// of the same depth: a double click on the title picture, whose second click
+// the main window must not take.
+TEST_F(WebServicesTest, AClickAimedAtAWindowThatWasReplacedIsDropped) {
+    int picture = -1;
+    play({[&picture](const Json& s) {
+              picture = top(s)["serial"];
+              return Json{{"t", "click"}, {"i", 0}, {"s", picture}, {"w", 1}}.dump();
+          },
+          [&picture](const Json& s) {
+              EXPECT_EQ(top(s)["name"], "MARVOLA");
+              EXPECT_NE(top(s)["serial"], picture);
+              return Json{{"t", "click"},
+                          {"i", indexOf(top(s), ids::main_window::kTrade)},
+                          {"s", picture},
+                          {"w", 1}}
+                  .dump();
+          },
+          expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "MARVOLA"); },
+                 click(ids::main_window::kTrade)),
+          expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "HANDEL"); }, key("Escape"))});
+}
+
+// Keys are the player's typing ahead: a second Enter past the title picture
+// reaches the main window, which starts on "Handel", not on the year end.
+TEST_F(WebServicesTest, ADoubleEnterPastTheTitlePictureOpensTheTradeMenu) {
+    play({key("Enter"), key("Enter"),
+          expect(
+              [](const Json& s) {
+                  ASSERT_EQ(top(s)["name"], "HANDEL");
+                  EXPECT_EQ(s["windows"][0]["controls"]
+                             [static_cast<std::size_t>(s["windows"][0]["focus"].get<int>())]["id"],
+                            ids::main_window::kTrade);
+              },
+              key("Escape"))});
+    std::error_code ec;
+    EXPECT_TRUE(fs::is_empty(persist::autosaveFolder(), ec) || ec) << "no year was played";
+}
+
 TEST_F(WebServicesTest, SavingWritesIntoTheSavesFolderAndOffersTheFile) {
     auto steps = newGame("Jürgen");
     steps.push_back(menu(ids::main_menu::kSave));
@@ -250,6 +294,37 @@ TEST_F(WebServicesTest, AFailedSaveOffersNothing) {
         expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "MARVOLA"); }, key("Tab")));
     play(steps);
     EXPECT_TRUE(page.downloads.empty());
+}
+
+// The player knows the stored games by their names: neither the message of a
+// failed load nor the next Speichern shows the page's folders.
+TEST_F(WebServicesTest, StoredGamesAreNamedWithoutTheirFolder) {
+    auto steps = newGame("Jürgen");
+    steps.push_back(menu(ids::main_menu::kSave));
+    steps.push_back(type(100, "rom"));
+    steps.push_back(key("Enter"));
+    steps.push_back(menu(ids::main_menu::kSave));
+    steps.push_back(expect(
+        [](const Json& s) {
+            EXPECT_EQ(top(s)["controls"][static_cast<std::size_t>(indexOf(top(s), 100))]["text"],
+                      "rom.sav")
+                << "the file last saved, by its name";
+        },
+        key("Escape")));
+    steps.push_back(menu(ids::main_menu::kLoad));
+    steps.push_back(type(100, "gibtsnicht"));
+    steps.push_back(key("Enter"));
+    steps.push_back(expect(
+        [](const Json& s) {
+            ASSERT_EQ(top(s)["name"], "ERRORBOX");
+            EXPECT_EQ(top(s)["controls"][0]["text"],
+                      "Die Datei kann nicht geöffnet werden.\r\n„gibtsnicht.sav“: Die Datei wurde "
+                      "nicht gefunden");
+        },
+        key("Enter")));
+    steps.push_back(
+        expect([](const Json& s) { EXPECT_EQ(top(s)["name"], "MARVOLA"); }, key("Tab")));
+    play(steps);
 }
 
 TEST_F(WebServicesTest, LoadingOffersTheStoredGamesNewestFirst) {

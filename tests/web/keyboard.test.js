@@ -89,7 +89,7 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         assert.equal((await g.figures(page)).money, 4000);
     });
 
-    it('buys land with Tab, the arrows, typing, Enter and Esc', async () => {
+    it('buys land with the arrows, typing an amount, Tab, Enter and Esc', async () => {
         // After the introduction the focus is on Handel, not on Ende der Runde.
         await focusOn(401);
         await press('Enter');
@@ -99,8 +99,9 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         await press('Enter');
         await g.onTop(page, 'LANDKAUF');
         await focusOn(1107);
+        // The first Tab from the amount goes to "Kaufen", never to "Alle".
         await keys.type('7');
-        await press('Tab', 'Tab');
+        await press('Tab');
         await focusOn(1101);
         await press('Enter');
         await page.waitForFunction(() => document.querySelector('.window[data-template="LANDKAUF"] [data-id="1107"]').value !== '7');
@@ -144,7 +145,7 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         assert.deepEqual(resave(file.bytes, null, 'Jürgen Müll').sav, file.bytes);
     });
 
-    it('after a reload loads the game by its typed name', async () => {
+    it('after a reload loads the game by its typed name, once mistyped', async () => {
         await g.storedFile(page, /^\/home\/web\/saves\/Jürgen Müll\.sav$/);
         await page.reload();
         await g.pastTitle(page, () => press(' '));
@@ -153,6 +154,25 @@ describe('a game by keyboard', { skip: !URL && 'MARVOLA_WEB_URL is not set (test
         await g.onTop(page, 'OPENFILE');
         await focusOn(100);
         // The proposed pattern is selected, so typing replaces it.
+        await keys.type('Jürgen Mül');
+        await press('Enter');
+        await g.onTop(page, 'ERRORBOX');
+        // The sentence, then the file by its name and why, each on its own line.
+        const message = await page.$eval(`${g.topSelector('ERRORBOX')} .message`, el => el.innerText);
+        assert.deepEqual(message.split(/\r?\n/), [
+            'Die Datei kann nicht geöffnet werden.',
+            '„Jürgen Mül.sav“: Die Datei wurde nicht gefunden',
+        ]);
+        await press('Enter');
+        await g.onTop(page, 'MARVOLA');
+
+        await alt('s');
+        await press('l');
+        await g.onTop(page, 'MESSAGEBOX');
+        assert.equal(await g.text(page, 0),
+            'Das Spiel ist nicht gespeichert. Wollen Sie wirklich einen anderen Spielstand laden?');
+        await press('Tab', 'Enter');
+        await g.onTop(page, 'OPENFILE');
         await keys.type('Jürgen Müll');
         await press('Enter');
         await g.onTop(page, 'MARVOLA');
