@@ -1,5 +1,7 @@
 #include "sim/History.h"
 
+#include <cstdint>
+
 namespace marvola {
 
 HistoryRecord recordOfYearEnd(int16_t closedYear, bool closedAfterChrist, const GameState& after,
@@ -26,9 +28,12 @@ HistoryRecord recordOfYearEnd(int16_t closedYear, bool closedAfterChrist, const 
 }
 
 std::pair<int16_t, bool> yearAfter(int16_t year, bool afterChrist) {
-    // The years run down to 0 v.Chr., which comes before 1 n.Chr.; a count
-    // at the end of the 16 bits wraps, as the saved game's year does, and
-    // whatever reaches -1 (a loaded year can be anything) starts the new era.
+    // The years run down to 0 v.Chr., which comes before 1 n.Chr.; whatever
+    // reaches -1 (a loaded year can be anything) starts the new era. At the
+    // end of the 16 bits the calendar stands still, as the state's sums
+    // saturate: 32767 n.Chr. never turns into -32768 n.Chr.
+    if (year == (afterChrist ? INT16_MAX : INT16_MIN))
+        return {year, afterChrist};
     const auto next = static_cast<int16_t>(afterChrist ? year + 1 : year - 1);
     if (next == -1)
         return {1, true};

@@ -322,5 +322,34 @@ TEST(ReadSavedGame, CrOnlyLineEndsReadTheSame) {
     EXPECT_EQ(s.playerName, "Name");
 }
 
+// A crafted file may hold a rank beyond the ladder and negative counts: the
+// rank keeps an empty title, and every count loads as it stands, a year at
+// the end of the 16 bits too.
+TEST(LoadGame, ARankOffTheLadderHasNoTitleAndNegativeCountsLoadAsTheyAre) {
+    TempFolder dir;
+    for (const int rank : {-1, 17, 32767, -32768}) {
+        auto lines = zeros();
+        lines[0] = std::to_string(rank);
+        lines[1] = "-4000"; // money
+        lines[2] = "-100";  // land
+        lines[5] = "-2147483648";
+        lines[7] = "32767"; // year
+        lines[8] = "1";     // n.Chr.
+        lines[12] = "-3";   // the first good
+        lines.push_back("Gaius");
+        testing::writeBytes(dir / "crafted.sav", fileOf(lines));
+        GameState s;
+        ASSERT_EQ(loadGame(s, dir / "crafted.sav"), LoadResult::Loaded) << rank;
+        EXPECT_EQ(s.rankIndex, rank);
+        EXPECT_EQ(s.rankTitle, "") << rank;
+        EXPECT_EQ(s.money, -4000);
+        EXPECT_EQ(s.land, -100);
+        EXPECT_EQ(s.soldiers, INT32_MIN);
+        EXPECT_EQ(s.goods[0], -3);
+        EXPECT_EQ(s.year, 32767);
+        EXPECT_TRUE(s.afterChrist);
+    }
+}
+
 } // namespace
 } // namespace marvola::persist

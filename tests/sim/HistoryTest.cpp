@@ -17,8 +17,16 @@ TEST(History, YearAfterIsWhereTheYearTurnGoes) {
         bool nextAfterChrist;
     };
     const Case cases[] = {
-        {202, false, 201, false}, {1, false, 0, false},        {0, false, 1, true},
-        {1, true, 2, true},       {32767, true, -32768, true}, {-2, true, 1, true},
+        {202, false, 201, false},
+        {1, false, 0, false},
+        {0, false, 1, true},
+        {1, true, 2, true},
+        {-2, true, 1, true},
+        {-32768, true, -32767, true},
+        // The ends of the 16 bits, reached only from a crafted file, hold.
+        {32767, true, 32767, true},
+        {-32768, false, -32768, false},
+        {32767, false, 32766, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + (c.afterChrist ? " n.Chr" : " v.Chr"));
