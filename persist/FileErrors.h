@@ -22,4 +22,8 @@ std::string fileErrorText(std::string_view sentence, std::string_view path,
 inline constexpr std::string_view kNotASavedGameReason =
     "Sie enthält nicht die Zahlen eines Spielstands";
 
+// The reason for a name that holds a control character (a NUL, a line end,
+// ESC, ...), which no saved game's name may hold and no name to load a NUL.
+inline constexpr std::string_view kControlCharacterReason = "Der Name enthält ein Steuerzeichen";
+
 } // namespace marvola::persist

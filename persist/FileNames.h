@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,21 @@ std::string proposedSaveName(std::string_view playerName);
 // "rom.sav", "rom.txt" unchanged). A path that names no file ("dir/", "..") is
 // returned as it is.
 std::string withSavExtension(std::string_view path);
+
+// True when the text holds a control character: one of the C0 controls (NUL,
+// ESC, CR, LF, ...) or DEL. A NUL would end the name the system sees and save
+// the game under another file; the others break a listing or a terminal.
+bool holdsControlCharacter(std::string_view text);
+
+// Why a game cannot be saved under path, before anything is written; None when
+// it may be. Names too long count the longer of the two files a save writes,
+// the chronicle beside the game: NAME_MAX of the folder for either file name,
+// PATH_MAX for either whole path.
+enum class SaveNameFault { None, ControlCharacter, TooLong };
+SaveNameFault saveNameFault(const std::filesystem::path& path);
+
+// The name for a message: every control character shown as "?", as a file
+// listing shows it, so that the message stays one line and the terminal's own.
+std::string visibleName(std::string_view name);
 
 } // namespace marvola::persist

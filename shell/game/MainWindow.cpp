@@ -29,6 +29,7 @@ namespace {
 constexpr int kNameCapacity = 11;
 constexpr std::string_view kNameNotStorable =
     "Dieser Name enthält Zeichen, die sich nicht speichern lassen.";
+constexpr std::string_view kNameWithControls = "Ein Name darf keine Steuerzeichen enthalten.";
 constexpr std::string_view kFileCaption = "Marvola";
 constexpr std::string_view kOpenCaption = "Spielstand laden";
 constexpr std::string_view kSaveCaption = "Spielstand speichern";
@@ -111,8 +112,10 @@ void MainWindow::newGame() {
         std::string entry = shown;
         if (services_.textInput("Marvola - Namenseingabe", "Wie wollen sie heißen?", entry,
                                 kNameCapacity) == ui::kOk) {
-            if (!persist::isCp1252Representable(entry)) {
-                services_.error(kNameNotStorable, "Marvola - Namenseingabe");
+            const bool controls = persist::holdsControlCharacter(entry);
+            if (controls || !persist::isCp1252Representable(entry)) {
+                services_.error(controls ? kNameWithControls : kNameNotStorable,
+                                "Marvola - Namenseingabe");
                 shown = entry;
                 continue;
             }
@@ -142,8 +145,18 @@ void MainWindow::loadGame() {
 }
 
 // A chronicle that cannot be read never costs the game: it starts again,
-// with one word that needs no answer.
+// with one word that needs no answer. A name with a NUL would open the file
+// named by what comes before it; other control characters name the file as
+// it is, which loads.
 void MainWindow::loadFrom(const std::string& path) {
+    if (path.find('\0') != std::string::npos) {
+        services_.error(persist::fileErrorText(persist::kCannotOpenMessage,
+                                               persist::visibleName(path),
+                                               persist::kControlCharacterReason),
+                        kFileCaption);
+        refreshMainWindow();
+        return;
+    }
     switch (persist::loadGame(state_, path)) {
     case persist::LoadResult::Loaded:
         lastFile_ = path;
@@ -169,18 +182,33 @@ void MainWindow::loadFrom(const std::string& path) {
 // The game counts as saved only once the file is written: a cancelled or failed
 // save leaves it unsaved, so that "&Ende" still asks. After a failure the file
 // choice opens again on the same name, so that the player can pick another place.
+// A name that cannot be one (a control character, too long for the file system
+// with its chronicle) is refused before anything is written, so that no file
+// of another name or half a pair is left.
 void MainWindow::saveGame() {
     std::string path = lastFile_.empty() ? persist::proposedSaveName(state_.playerName) : lastFile_;
     while (services_.fileChoice(ui::FileMode::Save, kSaveCaption, path) == ui::kOk) {
-        if (persist::saveGameAndHistory(state_, history_, path) == persist::SaveResult::Saved) {
-            state_.gameDirty = false;
-            lastFile_ = path;
-            services_.notice("Gespeichert: " + std::filesystem::path(path).filename().string());
-            return;
+        std::string reason;
+        switch (persist::saveNameFault(path)) {
+        case persist::SaveNameFault::ControlCharacter:
+            reason = persist::kControlCharacterReason;
+            break;
+        case persist::SaveNameFault::TooLong:
+            reason = persist::fileErrorReason(ENAMETOOLONG, persist::FileAccess::Write);
+            break;
+        case persist::SaveNameFault::None:
+            if (persist::saveGameAndHistory(state_, history_, path) == persist::SaveResult::Saved) {
+                state_.gameDirty = false;
+                lastFile_ = path;
+                services_.notice("Gespeichert: " + std::filesystem::path(path).filename().string());
+                return;
+            }
+            reason = persist::fileErrorReason(errno, persist::FileAccess::Write);
+            break;
         }
-        const std::string reason = persist::fileErrorReason(errno, persist::FileAccess::Write);
-        services_.error(persist::fileErrorText(persist::kSaveFailedMessage, path, reason),
-                        kFileCaption);
+        services_.error(
+            persist::fileErrorText(persist::kSaveFailedMessage, persist::visibleName(path), reason),
+            kFileCaption);
     }
 }
 

@@ -63,5 +63,45 @@ TEST(WithSavExtension, AddsTheExtensionOnlyWhereTheNameHasNone) {
     }
 }
 
+// The whole path counts, folders included, and the chronicle a save writes
+// beside the game: NAME.chronik, or NAME.chronik.chronik for a file named so.
+TEST(SaveNameFault, RefusesControlsAnywhereAndNamesTooLongWithTheirChronicle) {
+    const std::string deep = [] {
+        std::string folders;
+        while (folders.size() < 4090)
+            folders += "ab/";
+        return folders;
+    }();
+    struct Case {
+        std::string path;
+        SaveNameFault fault;
+    };
+    const Case cases[] = {
+        {"rom.sav", SaveNameFault::None},
+        {"rom\x1b.sav", SaveNameFault::ControlCharacter},
+        {std::string("rom\0.sav", 8), SaveNameFault::ControlCharacter},
+        {"a\nb/rom.sav", SaveNameFault::ControlCharacter},
+        {"rom\x7F", SaveNameFault::ControlCharacter},
+        {"rom\xC2\x85.sav", SaveNameFault::None}, // U+0085 is a character a name may hold
+        {std::string(247, 'x') + ".sav", SaveNameFault::None},
+        {std::string(248, 'x') + ".sav", SaveNameFault::TooLong},
+        {std::string(243, 'x') + ".txt", SaveNameFault::None}, // x.chronik is 251 bytes
+        {std::string(239, 'x') + ".chronik", SaveNameFault::None},
+        {std::string(240, 'x') + ".chronik", SaveNameFault::TooLong}, // x.chronik.chronik
+        {std::string(256, 'x'), SaveNameFault::TooLong},
+        {deep.substr(0, 4000) + "rom.sav", SaveNameFault::None},
+        {deep + "rom.sav", SaveNameFault::TooLong}, // beyond PATH_MAX with its chronicle
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(visibleName(c.path.substr(0, 40)) + " (" + std::to_string(c.path.size()) +
+                     " bytes)");
+        EXPECT_EQ(saveNameFault(c.path), c.fault);
+    }
+}
+
+TEST(VisibleName, ShowsEveryControlCharacterAsAQuestionMark) {
+    EXPECT_EQ(visibleName(std::string("a\0b\x1b[2J\r\n\x7F\tö", 13)), "a?b?[2J????ö");
+}
+
 } // namespace
 } // namespace marvola::persist

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,28 @@ TEST_F(SaveLoad, ACancelledOrFailedSaveLeavesTheGameUnsaved) {
     EXPECT_EQ(textOf(again, 100), missing);
     EXPECT_EQ(again["stack"], json::array({"MARVOLA", "SAVEFILE"}));
     EXPECT_EQ(run.snapshots().back()["window"], "MESSAGEBOX"); // "&Ende" still asks
+}
+
+// A NUL typed into the name would save to the file its start names, the
+// chronicle into the same file: it is refused, and the next name saves.
+TEST_F(SaveLoad, ANameWithANulIsRefusedAndTheFileChoiceOpensAgain) {
+    const std::string typed = path("ab") + std::string(1, '\0') + "cd";
+    ScriptRun run(newGame("Gaius") +
+                  std::vector<std::string>{"click 104", "type 100 " + typed, "click 1", "click 1",
+                                           "type 100 " + path("rom"), "click 1", "click 102"});
+    EXPECT_EQ(textOf(run.window("ERRORBOX"), 0),
+              "Der Spielstand konnte nicht gespeichert werden.\r\n„" + path("ab") +
+                  "?cd.sav“: Der Name enthält ein Steuerzeichen");
+    const auto shown = run.snapshots();
+    const auto box = std::find_if(shown.begin(), shown.end(),
+                                  [](const json& s) { return s["window"] == "ERRORBOX"; });
+    ASSERT_NE(box, shown.end());
+    ASSERT_NE(box + 1, shown.end());
+    EXPECT_EQ((box + 1)->at("window"), "SAVEFILE");
+    EXPECT_EQ(textOf(*(box + 1), 100), typed + ".sav");
+    EXPECT_FALSE(fs::exists(path("ab")));
+    EXPECT_TRUE(fs::exists(path("rom.sav")));
+    EXPECT_EQ(run.last(), json({{"exit", 0}}));
 }
 
 TEST_F(SaveLoad, AFailedSaveCanGoToAnotherPlace) {
