@@ -1,6 +1,7 @@
 #include "shell/script/ScriptServices.h"
 
 #include "persist/FileNames.h"
+#include "persist/Utf8Decode.h"
 #include "resources/OpenDialog.h"
 #include "shell/game/Game.h"
 #include "shell/platform/BenchHooks.h"
@@ -24,6 +25,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int32_t kLastHundredth = 8639999;
+constexpr std::size_t kQuotedCommandCharacters = 80;
+
+// The start of an unknown command, so that a line of any length (a file fed
+// in by mistake) gives an error line of a few bytes; a malformed byte counts
+// as the one character it is written as.
+std::string quotedCommand(std::string_view word) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < kQuotedCommandCharacters && end < word.size(); ++n)
+        persist::nextCodePoint(word, end);
+    return std::string(word.substr(0, end));
+}
 
 bool parseInt(std::string_view s, int64_t& out) {
     if (s.empty())
@@ -187,7 +199,7 @@ bool ScriptServices::handle(const std::string& line) {
             values.push_back(v);
         ok = draws_.enqueue(values, error);
     } else
-        error = "unknown command: " + word;
+        error = "unknown command: " + quotedCommand(word);
     if (!ok)
         writeLine(Json{{"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace));
     return true;

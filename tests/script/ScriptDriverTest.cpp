@@ -154,6 +154,28 @@ TEST(ScriptDriver, FailedCommandsReportAnErrorChangeNothingAndRepeatTheSnapshot)
     EXPECT_EQ(run.state()["playerName"], "");
 }
 
+// A line of any length, a file fed in by mistake, gives an error line of a
+// few bytes: the first 80 characters of the command, umlauts counting as one
+// and a malformed byte as the one character it is written as.
+TEST(ScriptDriver, AnUnknownCommandIsQuotedUpTo80Characters) {
+    struct Case {
+        std::string command;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"jump", "jump"},
+        {std::string(80, 'x'), std::string(80, 'x')},
+        {std::string(100000, 'x') + " and more", std::string(80, 'x')},
+        {std::string(79, 'x') + "ö" + "yyy", std::string(79, 'x') + "ö"},
+        {std::string(79, 'x') + "\xFF" + "yyy", std::string(79, 'x') + "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        ScriptRun run({c.command});
+        ASSERT_EQ(run.errors().size(), 1u) << c.command.size();
+        EXPECT_EQ(run.errors()[0], "unknown command: " + c.quoted) << c.command.size();
+    }
+}
+
 TEST(ScriptDriver, CommentsAndBlankLinesAreIgnored) {
     ScriptRun run({"# a comment", "", "   ", "state"});
     EXPECT_TRUE(run.errors().empty());
