@@ -147,7 +147,8 @@ void MainWindow::loadGame() {
 // A chronicle that cannot be read never costs the game: it starts again,
 // with one word that needs no answer. A name with a NUL would open the file
 // named by what comes before it; other control characters name the file as
-// it is, which loads.
+// it is, which loads. Messages show every control character as "?", so that
+// a name never reaches the terminal as a command.
 void MainWindow::loadFrom(const std::string& path) {
     if (path.find('\0') != std::string::npos) {
         services_.error(persist::fileErrorText(persist::kCannotOpenMessage,
@@ -166,12 +167,14 @@ void MainWindow::loadFrom(const std::string& path) {
         break;
     case persist::LoadResult::CannotOpen: {
         const std::string reason = persist::fileErrorReason(errno, persist::FileAccess::Read);
-        services_.error(persist::fileErrorText(persist::kCannotOpenMessage, path, reason),
-                        kFileCaption);
+        services_.error(
+            persist::fileErrorText(persist::kCannotOpenMessage, persist::visibleName(path), reason),
+            kFileCaption);
         break;
     }
     case persist::LoadResult::NotASavedGame:
-        services_.error(persist::fileErrorText(persist::kNotASavedGameMessage, path,
+        services_.error(persist::fileErrorText(persist::kNotASavedGameMessage,
+                                               persist::visibleName(path),
                                                persist::kNotASavedGameReason),
                         kFileCaption);
         break;

@@ -149,6 +149,14 @@ TEST(LoadNames, ANulIsRefusedAndOtherControlCharactersLoad) {
                                               "?cd.sav“: Der Name enthält ein Steuerzeichen");
     EXPECT_NE(refused.mainWindow.state().money, 12345);
 
+    Rig damaged;
+    { std::ofstream(folder.path() / "kein\rSpiel.sav") << "kein Spielstand"; }
+    damaged.mainWindow.loadFrom((folder.path() / "kein\rSpiel.sav").string());
+    EXPECT_EQ(damaged.services.errors,
+              std::vector<std::string>{"Die Datei ist kein gültiger Spielstand.\r\n„" +
+                                       (folder.path() / "kein?Spiel.sav").string() +
+                                       "“: Sie enthält nicht die Zahlen eines Spielstands"});
+
     Rig loaded;
     loaded.mainWindow.loadFrom((folder.path() / "ab\x1b[31m.sav").string());
     EXPECT_TRUE(loaded.services.errors.empty());
