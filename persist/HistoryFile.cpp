@@ -1,8 +1,9 @@
 #include "persist/HistoryFile.h"
 
-#include "persist/AtomicFile.h"
 #include "persist/HistoryJson.h"
 #include "persist/SmallFile.h"
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <limits>
@@ -26,8 +27,8 @@ std::string dumpLine(const Json& j) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// The name as the saved game gives it back: in the code page, cut, without
-// controls.
+} // namespace
+
 std::string nameAsSaved(const GameState& state) {
     GameState read;
     if (readSavedGame(read, encodeSavedGame(state)) != LoadResult::Loaded)
@@ -35,15 +36,25 @@ std::string nameAsSaved(const GameState& state) {
     return read.playerName;
 }
 
-Json headerOf(const GameState& game, std::size_t records) {
+std::string historyHeaderLine(std::string_view playerName, const GameState& game,
+                              std::size_t records) {
     Json j;
     j["version"] = kHistoryVersion;
-    j["playerName"] = nameAsSaved(game);
+    j["playerName"] = playerName;
     j["year"] = game.year;
     j["afterChrist"] = game.afterChrist;
     j["records"] = records;
-    return j;
+    std::string line = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (line.size() < kHistoryHeaderWidth)
+        line.resize(kHistoryHeaderWidth - 1, ' ');
+    return line + "\n";
 }
+
+std::string historyRecordLine(const HistoryRecord& record) {
+    return dumpLine(historyRecordToJson(record, true));
+}
+
+namespace {
 
 bool nestsTooDeep(std::string_view line) {
     int depth = 0;
@@ -164,18 +175,54 @@ HistoryRecord recordFrom(const Json& j) {
     return r;
 }
 
-// The lines of the file, each without its LF; every line, the last included,
-// ends with one.
-std::optional<std::vector<std::string_view>> linesOf(std::string_view bytes) {
+// The lines of the file that end with their LF, each without it; whatever
+// follows the last LF is a line cut short.
+std::vector<std::string_view> linesOf(std::string_view bytes, bool& cutShort) {
     std::vector<std::string_view> lines;
     while (!bytes.empty()) {
         const auto end = bytes.find('\n');
         if (end == std::string_view::npos)
-            return std::nullopt; // cut short
+            break;
         lines.push_back(bytes.substr(0, end));
         bytes.remove_prefix(end + 1);
     }
+    cutShort = !bytes.empty();
     return lines;
+}
+
+// The years in the order the year end counts them: 202 v.Chr. < 0 v.Chr. <
+// 1 n.Chr.
+int yearOrder(int16_t year, bool afterChrist) {
+    return afterChrist ? year : -year;
+}
+
+// Which of the records belong to a game standing in the given year. A save
+// writes the chronicle first and the game then, and a chronicle may serve the
+// autosaves of several years: a chronicle ahead of its game keeps the records
+// of the years before the game's. One a year behind (its game's last year end
+// was written, its chronicle not) keeps what it has. A chronicle whose records
+// do not come up to the game's year is another game's.
+std::optional<std::size_t> recordsOfTheGame(const std::vector<HistoryRecord>& records,
+                                            std::pair<int16_t, bool> written,
+                                            std::pair<int16_t, bool> game) {
+    const int gameOrder = yearOrder(game.first, game.second);
+    std::size_t kept = records.size();
+    while (kept > 0 &&
+           yearOrder(records[kept - 1].year, records[kept - 1].afterChrist) >= gameOrder)
+        --kept;
+    const auto nextYear = [](std::pair<int16_t, bool> y) { return yearAfter(y.first, y.second); };
+    // The year the kept records lead to, the year the file was written in
+    // where none is kept.
+    std::pair<int16_t, bool> reached = written;
+    if (kept > 0)
+        reached = nextYear({records[kept - 1].year, records[kept - 1].afterChrist});
+    else if (!records.empty())
+        reached = {records.front().year, records.front().afterChrist};
+    if (reached == game)
+        return kept;
+    if (kept == records.size() && nextYear(reached) == game)
+        return kept;
+    return std::nullopt;
 }
 
 Json parseLine(std::string_view line) {
@@ -233,7 +280,7 @@ std::string encodeHistory(const History& history, const GameState& game) {
     lines.reserve(records.size());
     std::size_t total = 0;
     for (const HistoryRecord& r : records) {
-        lines.push_back(dumpLine(historyRecordToJson(r, true)));
+        lines.push_back(historyRecordLine(r));
         total += lines.back().size();
     }
     // The header is a few dozen bytes; what it may take is kept free.
@@ -241,7 +288,7 @@ std::string encodeHistory(const History& history, const GameState& game) {
     std::size_t first = 0;
     while (first < lines.size() && total + kHeaderRoom > kMaxHistoryBytes)
         total -= lines[first++].size();
-    std::string out = dumpLine(headerOf(game, lines.size() - first));
+    std::string out = historyHeaderLine(nameAsSaved(game), game, lines.size() - first);
     out.reserve(out.size() + total);
     for (std::size_t i = first; i < lines.size(); ++i)
         out += lines[i];
@@ -253,25 +300,43 @@ HistoryRead readHistory(History& history, std::string_view bytes, const GameStat
     try {
         if (bytes.size() > kMaxHistoryBytes)
             return HistoryRead::Damaged;
-        const auto lines = linesOf(bytes);
-        if (!lines || lines->empty())
+        bool cutShort = false;
+        const auto lines = linesOf(bytes, cutShort);
+        if (lines.empty())
             return HistoryRead::Damaged;
-        const Json header = parseLine(lines->front());
+        const Json header = parseLine(lines.front());
         if (whole<int>(field(header, "version")) != kHistoryVersion)
             return HistoryRead::Damaged;
         const std::string name = text(field(header, "playerName"));
         const auto year = whole<int16_t>(field(header, "year"));
         const bool afterChrist = flag(field(header, "afterChrist"));
         const auto count = whole<int64_t>(field(header, "records"));
-        if (count < 0 || static_cast<uint64_t>(count) != lines->size() - 1)
+        // The counted records are whole; a save that ended while it added
+        // records may have left more (not yet counted, the last perhaps cut).
+        if (count < 0 || static_cast<uint64_t>(count) > lines.size() - 1 ||
+            (cutShort && static_cast<uint64_t>(count) == lines.size() - 1))
             return HistoryRead::Damaged;
+        std::vector<HistoryRecord> records;
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i)
+            records.push_back(recordFrom(parseLine(lines[i])));
+        const bool consistent =
+            records.empty() || yearAfter(records.back().year, records.back().afterChrist) ==
+                                   std::pair{year, afterChrist};
+        try {
+            for (std::size_t i = static_cast<std::size_t>(count) + 1; i < lines.size(); ++i)
+                records.push_back(recordFrom(parseLine(lines[i])));
+        } catch (const Invalid&) {
+            // an unfinished addition: the records before it stand
+        }
+        if (name != game.playerName || !consistent)
+            return HistoryRead::OtherGame;
+        const auto kept =
+            recordsOfTheGame(records, {year, afterChrist}, {game.year, game.afterChrist});
+        if (!kept)
+            return HistoryRead::OtherGame;
         History read;
-        for (std::size_t i = 1; i < lines->size(); ++i)
-            read.append(recordFrom(parseLine((*lines)[i])));
-        if (name != game.playerName || year != game.year || afterChrist != game.afterChrist)
-            return HistoryRead::OtherGame;
-        if (!read.empty() && !read.leadsTo(game.year, game.afterChrist))
-            return HistoryRead::OtherGame;
+        for (std::size_t i = 0; i < *kept; ++i)
+            read.append(std::move(records[i]));
         history = std::move(read);
         return HistoryRead::Loaded;
     } catch (...) {
@@ -280,6 +345,44 @@ HistoryRead readHistory(History& history, std::string_view bytes, const GameStat
         return HistoryRead::Damaged;
     }
 }
+
+fs::path asidePathFor(const fs::path& chronicle) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        fs::path aside = chronicle;
+        aside += n == 1 ? std::string(".alt") : ".alt" + std::to_string(n);
+        if (fs::symlink_status(aside, ec).type() == fs::file_type::not_found)
+            return aside;
+        if (n > 10000)
+            return {};
+    }
+}
+
+namespace {
+
+// Moves the chronicle to a free name: the link to the new name is made first
+// (which fails rather than replace a file of that name), then the old name
+// goes. Where the file system makes no links, the rename is checked with the
+// name just found free.
+bool setAside(const fs::path& chronicle) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path aside = asidePathFor(chronicle);
+        if (aside.empty())
+            return false;
+        if (::link(chronicle.c_str(), aside.c_str()) == 0)
+            return ::unlink(chronicle.c_str()) == 0;
+        if (errno == EEXIST)
+            continue;
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(aside, ec)))
+            continue;
+        fs::rename(chronicle, aside, ec);
+        return !ec;
+    }
+    return false;
+}
+
+} // namespace
 
 HistoryRead loadHistory(History& history, const fs::path& savedGame,
                         const GameState& game) noexcept {
@@ -290,45 +393,16 @@ HistoryRead loadHistory(History& history, const fs::path& savedGame,
         if (!fs::exists(fs::symlink_status(path, ec)))
             return HistoryRead::Absent;
         std::string bytes;
-        if (readSmallFile(path, kMaxHistoryBytes, bytes) != SmallFileRead::Read)
-            return HistoryRead::Damaged;
-        return readHistory(history, bytes, game);
+        HistoryRead read = HistoryRead::Damaged;
+        if (readSmallFile(path, kMaxHistoryBytes, bytes) == SmallFileRead::Read)
+            read = readHistory(history, bytes, game);
+        if (read == HistoryRead::Loaded)
+            return read;
+        setAside(path);
+        return HistoryRead::Damaged;
     } catch (...) {
         history.clear();
         return HistoryRead::Damaged;
-    }
-}
-
-SaveResult saveGameAndHistory(const GameState& state, const History& history,
-                              const fs::path& savedGame) noexcept {
-    try {
-        // A path that names no file would give its chronicle a name of its own.
-        if (savedGame.filename().empty() || savedGame.filename() == "." ||
-            savedGame.filename() == "..") {
-            errno = EISDIR;
-            return SaveResult::Failed;
-        }
-        const std::string game = encodeSavedGame(state);
-        const std::string chronicle = encodeHistory(history, state);
-        const fs::path historyPath = historyPathFor(savedGame);
-        std::string before;
-        const bool hadBefore =
-            readSmallFile(historyPath, kMaxHistoryBytes, before) == SmallFileRead::Read;
-        if (!writeFileAtomically(historyPath, chronicle))
-            return SaveResult::Failed;
-        if (writeFileAtomically(savedGame, game))
-            return SaveResult::Saved;
-        const int why = errno;
-        std::error_code ec;
-        if (hadBefore)
-            writeFileAtomically(historyPath, before);
-        else
-            fs::remove(historyPath, ec);
-        errno = why;
-        return SaveResult::Failed;
-    } catch (...) {
-        errno = ENOMEM;
-        return SaveResult::Failed;
     }
 }
 

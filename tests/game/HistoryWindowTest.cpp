@@ -189,9 +189,17 @@ TEST_F(LoadedChronicle, AnotherGamesChronicleIsLeftAside) {
     other.playerName = "Marcus";
     ASSERT_EQ(persist::saveGameAndHistory(other, thirteenYears(), dir_ / "other.sav"),
               persist::SaveResult::Saved);
+    const auto bytesOf = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string others = bytesOf(dir_ / "other.chronik");
     fs::rename(dir_ / "other.chronik", dir_ / "rom.chronik");
     EXPECT_TRUE(load("rom.sav").empty());
-    EXPECT_TRUE(services_.notices.empty());
+    ASSERT_EQ(services_.notices.size(), 1u);
+    EXPECT_EQ(services_.notices[0], kHistoryDamagedNotice);
+    EXPECT_FALSE(fs::exists(dir_ / "rom.chronik"));
+    EXPECT_EQ(bytesOf(dir_ / "rom.chronik.alt"), others);
 }
 
 TEST_F(LoadedChronicle, ADamagedChronicleIsToldOnceAndLeftAside) {
@@ -200,7 +208,8 @@ TEST_F(LoadedChronicle, ADamagedChronicleIsToldOnceAndLeftAside) {
     EXPECT_EQ(mainWindow_.state().playerName, "Gaius");
     EXPECT_EQ(mainWindow_.state().year, 189);
     EXPECT_TRUE(services_.errors.empty());
-    EXPECT_EQ(services_.notices, std::vector<std::string>{std::string(kHistoryDamagedNotice)});
+    ASSERT_EQ(services_.notices.size(), 1u);
+    EXPECT_EQ(services_.notices[0], kHistoryDamagedNotice);
 }
 
 // A game that cannot be loaded keeps the game in play and its chronicle.

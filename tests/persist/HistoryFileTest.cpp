@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 namespace marvola::persist {
 namespace {
 
@@ -98,7 +100,7 @@ TEST(HistoryFile, AChronicleOfAnotherGameOrYearIsNotTaken) {
     };
     const Case cases[] = {
         {"another player", [](GameState& g) { g.playerName = "Marcus"; }},
-        {"a later year", [](GameState& g) { g.year = 198; }},
+        {"two years later", [](GameState& g) { g.year = 197; }},
         {"the other era", [](GameState& g) { g.afterChrist = true; }},
     };
     for (const auto& k : cases) {
@@ -255,6 +257,121 @@ TEST(HistoryFile, AChronicleTooLargeKeepsItsNewestYears) {
     ASSERT_LT(back.size(), 40u);
     EXPECT_EQ(back.records().back(), history.records().back());
     EXPECT_EQ(back.records().front(), history.records()[40 - back.size()]);
+}
+
+// A save writes the chronicle first: one that ended before its game was
+// written leaves the chronicle a year ahead, and an autosave's chronicle may
+// serve later years too. The records up to the game's year are its own; one a
+// year behind keeps what it has.
+TEST(HistoryFile, AChronicleAheadOrAYearBehindKeepsTheGamesYears) {
+    const Chronicle c; // year ends of 202, 201 and 200; the game in 199
+    const std::string bytes = c.bytes();
+    const auto first = [&](std::size_t n) {
+        History h;
+        for (std::size_t i = 0; i < n; ++i)
+            h.append(c.history.records()[i]);
+        return h;
+    };
+    // Counted in the header: two; added after them by a save that ended: the
+    // third, then a record cut short.
+    const auto lines = linesOf(bytes);
+    std::string unfinished = encodeHistory(first(2), [&] {
+        GameState g = c.game;
+        g.year = 200;
+        return g;
+    }());
+    unfinished += lines[3] + "\n" + lines[3].substr(0, 40);
+    const struct {
+        const char* what;
+        const std::string& bytes;
+        int16_t gameYear;
+        std::optional<std::size_t> kept; // none: not the game's
+    } cases[] = {
+        {"its own year", bytes, 199, 3},
+        {"a year ahead", bytes, 200, 2},
+        {"two years ahead", bytes, 201, 1},
+        {"ahead of the first year end", bytes, 202, 0},
+        {"a year behind", bytes, 198, 3},
+        {"two years behind", bytes, 197, std::nullopt},
+        {"a year before any of it", bytes, 203, std::nullopt},
+        {"added, not yet counted", unfinished, 199, 3},
+        {"added, the game a year older", unfinished, 200, 2},
+    };
+    for (const auto& k : cases) {
+        GameState game = c.game;
+        game.year = k.gameYear;
+        History back;
+        const HistoryRead read = readHistory(back, k.bytes, game);
+        if (!k.kept) {
+            EXPECT_EQ(read, HistoryRead::OtherGame) << k.what;
+            continue;
+        }
+        EXPECT_EQ(read, HistoryRead::Loaded) << k.what;
+        EXPECT_EQ(back, first(*k.kept)) << k.what;
+    }
+}
+
+// What is not the game's is set aside with its bytes, never overwritten by the
+// next one set aside or the next save.
+TEST(HistoryFile, AChronicleNotTheGamesIsSetAside) {
+    const Chronicle c;
+    TempFolder tmp;
+    GameState marcus = c.game;
+    marcus.playerName = "Marcus";
+    const std::string others = encodeHistory(c.history, marcus);
+    ASSERT_EQ(saveGameAndHistory(c.game, c.history, tmp / "rom.sav"), SaveResult::Saved);
+    writeBytes(tmp / "rom.chronik", others);
+    History back;
+    EXPECT_EQ(loadHistory(back, tmp / "rom.sav", c.game), HistoryRead::Damaged);
+    EXPECT_TRUE(back.empty());
+    EXPECT_EQ(readBytes(tmp / "rom.chronik.alt"), others);
+    EXPECT_FALSE(std::filesystem::exists(tmp / "rom.chronik"));
+
+    writeBytes(tmp / "rom.chronik", "{\"version\":1,");
+    EXPECT_EQ(loadHistory(back, tmp / "rom.sav", c.game), HistoryRead::Damaged);
+    EXPECT_EQ(readBytes(tmp / "rom.chronik.alt2"), "{\"version\":1,");
+    EXPECT_EQ(readBytes(tmp / "rom.chronik.alt"), others);
+    ASSERT_EQ(saveGameAndHistory(c.game, c.history, tmp / "rom.sav"), SaveResult::Saved);
+    EXPECT_EQ(readBytes(tmp / "rom.chronik.alt"), others);
+    EXPECT_EQ(loadHistory(back, tmp / "rom.sav", c.game), HistoryRead::Loaded);
+}
+
+// The next year's save adds its year to the chronicle written last, which
+// then holds what writing it whole would; an autosave under a new name in the
+// same folder is linked to it, the older save's chronicle now a year ahead.
+TEST(HistoryFile, TheNextYearIsAddedToTheChronicleWrittenLast) {
+    Chronicle c;
+    TempFolder tmp;
+    const auto inode = [](const std::filesystem::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        return st.st_ino;
+    };
+    ASSERT_EQ(saveGameAndHistory(c.game, c.history, tmp / "rom.sav"), SaveResult::Saved);
+    const auto first = inode(tmp / "rom.chronik");
+    const GameState at199 = c.game;
+    const History history199 = c.history;
+    c.history.append(recordOfYearEnd(199, false, c.game, {{"BILANZ1", {{801, "neu"}}}}));
+    c.game.year = 198;
+    ASSERT_EQ(saveGameAndHistory(c.game, c.history, tmp / "rom.sav"), SaveResult::Saved);
+    EXPECT_EQ(inode(tmp / "rom.chronik"), first);
+    EXPECT_EQ(readBytes(tmp / "rom.chronik"), c.bytes());
+
+    ASSERT_EQ(saveGameAndHistory(at199, history199, tmp / "alt.sav"), SaveResult::Saved);
+    c.history.append(recordOfYearEnd(198, false, c.game, {}));
+    c.game.year = 197;
+    ASSERT_EQ(saveGameAndHistory(c.game, c.history, tmp / "neu.sav"), SaveResult::Saved);
+    EXPECT_EQ(inode(tmp / "neu.chronik"), first);
+    EXPECT_EQ(readBytes(tmp / "neu.chronik"), c.bytes());
+    History back;
+    GameState loaded;
+    ASSERT_EQ(loadGame(loaded, tmp / "rom.sav"), LoadResult::Loaded);
+    ASSERT_EQ(loadHistory(back, tmp / "rom.sav", loaded), HistoryRead::Loaded);
+    EXPECT_EQ(back.size(), 4u);
+    // The save of another history beside it is written whole and stays so.
+    EXPECT_NE(inode(tmp / "alt.chronik"), first);
+    ASSERT_EQ(loadHistory(back, tmp / "alt.sav", at199), HistoryRead::Loaded);
+    EXPECT_EQ(back, history199);
 }
 
 } // namespace

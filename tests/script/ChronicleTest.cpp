@@ -224,17 +224,22 @@ TEST_F(Chronicle, SaveAndLoadKeepTheChronicleByteForByte) {
 }
 
 // A chronicle that does not belong to the saved game, or cannot be read, is
-// left aside: the game loads with an empty one.
+// left aside: the game loads with an empty one. One a year ahead (the save
+// ended between the two files) gives the years up to the saved one.
 TEST_F(Chronicle, AChronicleThatDoesNotBelongIsLeftAside) {
     ScriptRun saved(newGame("Gaius") + years(2) + save("rom") + save("other") + years(1) +
                     save("later"));
+    ScriptRun marcus(newGame("Marcus") + years(2) + save("marcus"));
     fs::copy_file(path("rom.sav"), path("alone.sav"));
+    fs::copy_file(path("rom.sav"), path("ahead.sav"));
+    fs::copy_file(path("later.chronik"), path("ahead.chronik"));
     fs::copy_file(path("rom.sav"), path("wrong.sav"));
-    fs::copy_file(path("later.chronik"), path("wrong.chronik"));
+    fs::copy_file(path("marcus.chronik"), path("wrong.chronik"));
     fs::copy_file(path("rom.sav"), path("bad.sav"));
     std::ofstream(path("bad.chronik"), std::ios::binary) << "{\"version\":1,";
     const ScriptRun own(load("rom.sav"));
     ASSERT_EQ(own.state()["history"].size(), 2u);
+    EXPECT_EQ(ScriptRun(load("ahead.sav")).state()["history"], own.state()["history"]);
     for (const char* name : {"alone.sav", "wrong.sav", "bad.sav"}) {
         ScriptRun run(load(name));
         EXPECT_EQ(run.state()["history"], json::array()) << name;
