@@ -110,12 +110,11 @@ void MainWindow::newGame() {
     std::string shown = nameBuffer_;
     for (;;) {
         std::string entry = shown;
-        if (services_.textInput("Marvola - Namenseingabe", "Wie wollen sie heißen?", entry,
+        if (services_.textInput(kNameEntryCaption, "Wie wollen sie heißen?", entry,
                                 kNameCapacity) == ui::kOk) {
             const bool controls = persist::holdsControlCharacter(entry);
             if (controls || !persist::isCp1252Representable(entry)) {
-                services_.error(controls ? kNameWithControls : kNameNotStorable,
-                                "Marvola - Namenseingabe");
+                services_.error(controls ? kNameWithControls : kNameNotStorable, kNameEntryCaption);
                 shown = entry;
                 continue;
             }

@@ -65,6 +65,9 @@ class MainWindow final : public ui::Dialog {
     bool autosaveFailureTold_ = false;
 };
 
+// The caption of the name entry, which comes back until a name is given.
+inline constexpr std::string_view kNameEntryCaption = "Marvola - Namenseingabe";
+
 // Told, without stopping play, when a saved game's chronicle cannot be read.
 inline constexpr std::string_view kHistoryDamagedNotice =
     "Die Chronik dieses Spielstands ist beschädigt; sie beginnt neu mit diesem Jahr.";

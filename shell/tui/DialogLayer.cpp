@@ -1,6 +1,7 @@
 #include "shell/tui/DialogLayer.h"
 
 #include "resources/TradeIds.h"
+#include "shell/game/MainWindow.h"
 #include "ui/KeyboardRule.h"
 #include "ui/ServiceWindows.h"
 
@@ -22,7 +23,7 @@ namespace {
 // "Neu" back.
 bool showsAgainWhenClosed(const ui::DialogTemplate& t) {
     return t.name == ids::ships_menu::kName ||
-           (t.name == ui::service::kInput && t.caption == "Marvola - Namenseingabe");
+           (t.name == ui::service::kInput && t.caption == kNameEntryCaption);
 }
 
 } // namespace
