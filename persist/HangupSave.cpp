@@ -123,9 +123,15 @@ std::string hangupSentence(const HangupKept& kept) {
     return "marvola: Das nicht gespeicherte Spiel konnte nicht gesichert werden.";
 }
 
+// Only the names a hang-up gives: an autosave of a player called
+// "hangup-1" ("hangup-1 150 v.Chr.sav") is an autosave.
 bool isHangupSaveName(const fs::path& file) {
     const std::string stem = file.stem().string();
-    return stem == "hangup" || stem.rfind(kPrefix, 0) == 0;
+    if (stem == "hangup")
+        return true;
+    return stem.size() > kPrefix.size() && stem.rfind(kPrefix, 0) == 0 &&
+           std::all_of(stem.begin() + kPrefix.size(), stem.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
 std::vector<fs::path> hangupSavesToOffer() {

@@ -47,7 +47,7 @@ HangupKept saveHangup(const GameState& state, const History& history,
 // not), one line without its line end; empty when there was nothing to keep.
 std::string hangupSentence(const HangupKept& kept);
 
-// A name a hang-up gave: hangup.sav or hangup-….sav (or its chronicle).
+// A name a hang-up gave: hangup.sav or hangup-DIGITS-….sav (or its chronicle).
 bool isHangupSaveName(const std::filesystem::path& file);
 
 // The hang-up saves the start offers: those in the state folder and those

@@ -163,9 +163,12 @@ TEST_F(Autosave, HangupSavesInTheFolderAreNoAutosaves) {
     EXPECT_TRUE(fs::exists(historyPathFor(kept.file)));
     EXPECT_EQ(saves().size(), 2 * kAutosavesKept + 2);
 
-    std::ofstream(stateFolder() / "hangup-damaged.sav") << "no game\n";
-    ASSERT_TRUE(moveToAutosaves(stateFolder() / "hangup-damaged.sav"));
-    EXPECT_TRUE(fs::exists(autosaveFolder() / "unlesbar-hangup-damaged.sav"));
+    std::ofstream(stateFolder() / "hangup-2026-1.sav") << "no game\n";
+    ASSERT_TRUE(moveToAutosaves(stateFolder() / "hangup-2026-1.sav"));
+    EXPECT_TRUE(fs::exists(autosaveFolder() / "unlesbar-hangup-2026-1.sav"));
+    // A player may be called so too; the autosave of the game is one.
+    ASSERT_EQ(autosave(game("hangup-1", 150), History{}), SaveResult::Saved);
+    EXPECT_TRUE(fs::exists(autosaveFolder() / "hangup-1 150 v.Chr.sav"));
     EXPECT_EQ(hangupSavesToOffer(), std::vector<fs::path>{kept.file});
 }
 
