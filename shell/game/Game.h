@@ -3,7 +3,6 @@
 #include "ui/DialogServices.h"
 
 #include <filesystem>
-
 #include <memory>
 #include <string>
 
