@@ -1,7 +1,9 @@
 #include "persist/Autosave.h"
 
 #include "persist/FileNames.h"
+#include "persist/HangupSave.h"
 #include "persist/HistoryFile.h"
+#include "persist/SmallFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,7 +57,7 @@ void keepNewest(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const auto& p = it->path();
-        if (!it->is_regular_file(ec))
+        if (!it->is_regular_file(ec) || isHangupSaveName(p))
             continue;
         if (p.extension() == ".sav")
             saves.push_back({p, it->last_write_time(ec)});
@@ -106,6 +108,31 @@ void stampNewest(const fs::path& folder, const fs::path& written) {
         fs::last_write_time(historyPathFor(written), newest, ec);
 }
 
+bool sameBytes(const fs::path& a, const fs::path& b) {
+    std::string bytesA;
+    std::string bytesB;
+    return readSmallFile(a, kMaxSavedGameBytes, bytesA) == SmallFileRead::Read &&
+           readSmallFile(b, kMaxSavedGameBytes, bytesB) == SmallFileRead::Read && bytesA == bytesB;
+}
+
+// The name in the folder the moved file takes: its own unless another game
+// holds it (the same game again may be replaced), else the first "NAME (n)"
+// free, so that two games of one player and year both stay.
+fs::path freeTarget(const fs::path& folder, const std::string& name, const fs::path& file) {
+    const fs::path wanted = folder / name;
+    const std::string stem = wanted.stem().string();
+    const std::string extension = wanted.extension().string();
+    fs::path target = wanted;
+    std::error_code ec;
+    for (int n = 2; n < 1000; ++n) {
+        const auto status = fs::symlink_status(target, ec);
+        if (!fs::exists(status) || target == file || sameBytes(target, file))
+            return target;
+        target = folder / (stem + " (" + std::to_string(n) + ")" + extension);
+    }
+    return target;
+}
+
 std::string yearText(const GameState& state) {
     return std::to_string(state.year) + (state.afterChrist ? " n.Chr" : " v.Chr");
 }
@@ -123,11 +150,6 @@ fs::path stateFolder() {
 fs::path autosaveFolder() {
     const fs::path state = stateFolder();
     return state.empty() ? fs::path{} : state / "autosave";
-}
-
-fs::path hangupSavePath() {
-    const fs::path state = stateFolder();
-    return state.empty() ? fs::path{} : state / "hangup.sav";
 }
 
 bool autosaveEnabled() {
@@ -157,25 +179,18 @@ SaveResult autosave(const GameState& state, const History& history) noexcept {
     }
 }
 
-SaveResult saveHangup(const GameState& state, const History& history) noexcept {
-    try {
-        if (!makeAutosaveFolder())
-            return SaveResult::Failed;
-        return saveGameAndHistory(state, history, hangupSavePath());
-    } catch (...) {
-        return SaveResult::Failed;
-    }
-}
-
 bool moveToAutosaves(const fs::path& file) noexcept {
     try {
         if (!makeAutosaveFolder())
             return false;
         const fs::path folder = autosaveFolder();
         GameState held;
-        fs::path target = folder / file.filename();
+        std::string name = file.filename().string();
         if (loadGame(held, file) == LoadResult::Loaded)
-            target = folder / autosaveName(held);
+            name = autosaveName(held);
+        else if (isHangupSaveName(file))
+            name = "unlesbar-" + name;
+        const fs::path target = freeTarget(folder, name, file);
         std::error_code ec;
         fs::rename(file, target, ec);
         if (ec)

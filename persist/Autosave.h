@@ -1,4 +1,5 @@
 #pragma once
+#include "persist/HangupSave.h"
 #include "persist/SavedGame.h"
 #include "sim/GameState.h"
 #include "sim/History.h"
@@ -16,7 +17,6 @@ namespace marvola::persist {
 // not an absolute path. Empty when neither can be told.
 std::filesystem::path stateFolder();
 std::filesystem::path autosaveFolder();
-std::filesystem::path hangupSavePath();
 
 // Autosaving is on unless MARVOLA_AUTOSAVE is "0".
 bool autosaveEnabled();
@@ -30,16 +30,15 @@ std::string autosaveName(const GameState& state);
 // Writes the game and its chronicle into the autosave folder, made if need be,
 // and keeps the newest kAutosavesKept saves there: a save that goes takes its
 // chronicle along, and a chronicle left without its save goes once it is
-// older than every save kept. Leaves gameDirty alone.
+// older than every save kept. A hang-up save kept there (persist/HangupSave.h)
+// is no autosave yet: it is neither counted nor removed. Leaves gameDirty alone.
 SaveResult autosave(const GameState& state, const History& history) noexcept;
 
-// Writes the game that was open when the program had to end, with its
-// chronicle, to hangupSavePath(), making the folder if need be.
-SaveResult saveHangup(const GameState& state, const History& history) noexcept;
-
 // Moves a file, and its chronicle where it has one, into the autosave folder
-// under the name of the game it holds (its own name where it holds none), then
-// keeps the newest saves as above.
+// under the name of the game it holds (its own name where it holds none, with
+// "unlesbar-" before a hang-up's name so that it is not offered again), then
+// keeps the newest saves as above. A file of that name holding another game
+// stays; the moved one then takes "NAME (2).sav" or the next number free.
 bool moveToAutosaves(const std::filesystem::path& file) noexcept;
 
 } // namespace marvola::persist

@@ -7,7 +7,6 @@
 #include "shell/platform/PictureWindow.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace marvola {
 
@@ -36,38 +35,43 @@ int Game::run() {
     if (!startFile_.empty())
         mainWindow_->loadFrom(startFile_);
     else if (hangup_ == HangupSave::On)
-        offerHangupSave();
+        offerHangupSaves();
     services_.runModal(*mainWindow_);
     return 0;
 }
 
-// Either way the file goes among the autosaves, so that it is offered once
-// and never lost.
-void Game::offerHangupSave() {
-    const std::filesystem::path path = persist::hangupSavePath();
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec))
-        return;
-    GameState held;
-    History heldHistory;
-    if (persist::loadGame(held, path) == persist::LoadResult::Loaded &&
-        services_.question(hangupQuestion(held), "Marvola") == ui::kOk) {
-        // The chronicle only counts for the game that goes on; a damaged one
-        // is told as a load tells it.
-        if (persist::loadHistory(heldHistory, path, held) == persist::HistoryRead::Damaged)
-            services_.notice(kHistoryDamagedNotice);
-        mainWindow_->resume(held, heldHistory);
+// Either way a file asked about goes among the autosaves, so that it is
+// offered once and never lost; those after the one taken up wait for the
+// next start.
+void Game::offerHangupSaves() {
+    for (const std::filesystem::path& path : persist::hangupSavesToOffer()) {
+        GameState held;
+        History heldHistory;
+        const bool taken = persist::loadGame(held, path) == persist::LoadResult::Loaded &&
+                           services_.question(hangupQuestion(held), "Marvola") == ui::kOk;
+        if (taken) {
+            // The chronicle only counts for the game that goes on; a damaged
+            // one is told as a load tells it.
+            if (persist::loadHistory(heldHistory, path, held) == persist::HistoryRead::Damaged)
+                services_.notice(kHistoryDamagedNotice);
+            mainWindow_->resume(held, heldHistory);
+        }
+        persist::moveToAutosaves(path);
+        if (taken)
+            return;
     }
-    persist::moveToAutosaves(path);
 }
 
-bool Game::saveForHangup() const {
+persist::HangupKept Game::saveForHangup() const {
     if (!mainWindow_)
-        return true;
+        return {};
     const GameState& game = mainWindow_->keptState();
     if (!game.gameDirty)
-        return true;
-    return persist::saveHangup(game, mainWindow_->history()) == persist::SaveResult::Saved;
+        return {};
+    persist::HangupKept kept = persist::saveHangup(game, mainWindow_->history(), hangupWritten_);
+    if (!kept.lost())
+        hangupWritten_ = kept.file;
+    return kept;
 }
 
 const GameState* Game::state() const {

@@ -1,6 +1,8 @@
 #pragma once
+#include "persist/HangupSave.h"
 #include "ui/DialogServices.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,18 +38,26 @@ class Game {
     // Its chronicle, one record per year end; null while the title picture is shown.
     const History* history() const;
     // Called in the normal flow once the program knows it must end at once:
-    // writes an unsaved game to the hang-up save. True when nothing is lost.
-    bool saveForHangup() const;
+    // writes an unsaved game to a hang-up save of its own (a second call
+    // replaces what the first wrote) and tells where it went; lost() when
+    // the game could not be kept, HangupKeptIn::Nothing when there was none
+    // to keep. persist::hangupSentence(...) is what to tell the player.
+    persist::HangupKept saveForHangup() const;
+    // The file the last saveForHangup wrote; empty before one did.
+    const std::filesystem::path& hangupSaveWritten() const { return hangupWritten_; }
 
   private:
-    // At start: the game a hang-up saved, continued or put among the autosaves.
-    void offerHangupSave();
+    // At start: the games hang-ups kept, newest first, one question each;
+    // each one asked about goes among the autosaves, and the first the
+    // player takes up ends the questions.
+    void offerHangupSaves();
 
     ui::DialogServices& services_;
     Random& random_;
     HangupSave hangup_;
     std::string startFile_;
     std::unique_ptr<MainWindow> mainWindow_;
+    mutable std::filesystem::path hangupWritten_;
 };
 
 inline int runGame(ui::DialogServices& services, Random& random) {

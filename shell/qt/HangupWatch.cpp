@@ -72,9 +72,12 @@ bool HangupWatch::keepGame() {
         retireKept();
         return true;
     }
-    if (!game_.saveForHangup())
+    const persist::HangupKept kept = game_.saveForHangup();
+    if (kept.lost())
         return false;
-    wroteKept_ = wroteKept_ || state != nullptr;
+    if (const std::string told = persist::hangupSentence(kept); !told.empty())
+        std::fprintf(stderr, "%s\n", told.c_str());
+    wroteKept_ = wroteKept_ || kept.where != persist::HangupKeptIn::Nothing;
     return true;
 }
 
@@ -86,7 +89,7 @@ void HangupWatch::keepAtExit() {
 void HangupWatch::retireKept() {
     if (!wroteKept_)
         return;
-    persist::moveToAutosaves(persist::hangupSavePath());
+    persist::moveToAutosaves(game_.hangupSaveWritten());
     wroteKept_ = false;
 }
 

@@ -13,8 +13,7 @@ namespace marvola::tui {
 
 int runTerminal(marvola::Random& random, const std::string& startFile) {
     int status = 0;
-    bool kept = true;
-    bool held = false;
+    persist::HangupKept kept;
     // Told before ncurses touches the screen; a script may still feed the
     // input through a pipe.
     if (const std::string why = whyNoTerminal(); !why.empty()) {
@@ -33,22 +32,15 @@ int runTerminal(marvola::Random& random, const std::string& startFile) {
         } catch (const TerminalEnded&) {
             // The file first: giving the terminal back can hang on one that
             // takes no output (stopped with Ctrl-S).
-            held = game.state() != nullptr && game.state()->gameDirty;
             kept = game.saveForHangup();
         }
     }
     // The terminal is the player's own again; where it is gone, nobody reads this.
-    if (!kept)
-        std::fprintf(stderr,
-                     "marvola: Das nicht gespeicherte Spiel konnte nicht in %s gesichert "
-                     "werden.\n",
-                     persist::hangupSavePath().c_str());
-    else if (held)
-        std::fprintf(stderr, "marvola: Das nicht gespeicherte Spiel wurde gesichert; der nächste "
-                             "Start bietet es an.\n");
+    if (const std::string told = persist::hangupSentence(kept); !told.empty())
+        std::fprintf(stderr, "%s\n", told.c_str());
     if (const int signal = pendingEndSignal(); signal != 0)
         endBySignal(signal);
-    return kept ? status : 1;
+    return kept.lost() ? 1 : status;
 }
 
 } // namespace marvola::tui

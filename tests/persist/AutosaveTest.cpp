@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace marvola::persist {
 namespace {
@@ -40,7 +41,7 @@ GameState game(std::string name, int16_t year, bool afterChrist = false) {
 
 TEST_F(Autosave, TheFolderFollowsXdgStateHomeAndFallsBackToTheHome) {
     EXPECT_EQ(autosaveFolder(), root_ / "marvola" / "autosave");
-    EXPECT_EQ(hangupSavePath(), root_ / "marvola" / "hangup.sav");
+    EXPECT_EQ(hangupFolders()[0], root_ / "marvola");
     ::setenv("XDG_STATE_HOME", "relative/path", 1); // not absolute: not to be used
     const char* home = std::getenv("HOME");
     ASSERT_NE(home, nullptr);
@@ -118,19 +119,57 @@ TEST_F(Autosave, AFolderThatCannotBeMadeIsAFailure) {
 }
 
 TEST_F(Autosave, AMovedFileTakesTheNameOfItsGameAndItsChronicleAlong) {
-    const fs::path hangup = hangupSavePath();
-    fs::create_directories(hangup.parent_path());
-    ASSERT_EQ(saveHangup(game("Gaius", 199), History{}), SaveResult::Saved);
-    EXPECT_TRUE(fs::exists(hangup.parent_path() / "hangup.chronik"));
+    const HangupKept kept = saveHangup(game("Gaius", 199), History{});
+    ASSERT_EQ(kept.where, HangupKeptIn::StateFolder);
+    const fs::path hangup = kept.file;
+    EXPECT_TRUE(fs::exists(historyPathFor(hangup)));
     ASSERT_TRUE(moveToAutosaves(hangup));
     EXPECT_FALSE(fs::exists(hangup));
-    EXPECT_FALSE(fs::exists(hangup.parent_path() / "hangup.chronik"));
+    EXPECT_FALSE(fs::exists(historyPathFor(hangup)));
     EXPECT_EQ(saves(), (std::set<std::string>{"Gaius 199 v.Chr.sav", "Gaius 199 v.Chr.chronik"}));
 
     // A save without a chronicle does not take one of its new name's past.
     ASSERT_EQ(saveGame(game("Gaius", 199), hangup), SaveResult::Saved);
     ASSERT_TRUE(moveToAutosaves(hangup));
     EXPECT_EQ(saves(), std::set<std::string>{"Gaius 199 v.Chr.sav"});
+}
+
+// Two games of one player and year (two terminals on one saved game) are two
+// games: the second moved does not take the first one's place.
+TEST_F(Autosave, AMovedFileNeverReplacesAnotherGame) {
+    GameState other = game("Gaius", 199);
+    other.money = 4242;
+    ASSERT_EQ(autosave(other, History{}), SaveResult::Saved);
+    const fs::path hangup = saveHangup(game("Gaius", 199), History{}).file;
+    ASSERT_TRUE(moveToAutosaves(hangup));
+    EXPECT_EQ(saves(),
+              (std::set<std::string>{"Gaius 199 v.Chr.sav", "Gaius 199 v.Chr.chronik",
+                                     "Gaius 199 v.Chr (2).sav", "Gaius 199 v.Chr (2).chronik"}));
+    GameState back;
+    ASSERT_EQ(loadGame(back, autosaveFolder() / "Gaius 199 v.Chr.sav"), LoadResult::Loaded);
+    EXPECT_EQ(back.money, 4242);
+}
+
+// Hang-up saves that went to the autosave folder wait there to be offered:
+// however many years end meanwhile, the autosaves never count or remove them.
+// One that holds no game is moved aside under a name the start does not offer.
+TEST_F(Autosave, HangupSavesInTheFolderAreNoAutosaves) {
+    const HangupKept kept =
+        saveHangup(game("Marcus", 150), History{}, {}, {fs::path{}, autosaveFolder(), fs::path{}});
+    ASSERT_EQ(kept.where, HangupKeptIn::AutosaveFolder);
+    for (int16_t year = 202; year > 202 - int16_t(2 * kAutosavesKept); --year)
+        ASSERT_EQ(autosave(game("Gaius", year), History{}), SaveResult::Saved);
+    EXPECT_TRUE(fs::exists(kept.file));
+    EXPECT_TRUE(fs::exists(historyPathFor(kept.file)));
+    EXPECT_EQ(saves().size(), 2 * kAutosavesKept + 2);
+
+    std::ofstream(stateFolder() / "hangup-2026-1.sav") << "no game\n";
+    ASSERT_TRUE(moveToAutosaves(stateFolder() / "hangup-2026-1.sav"));
+    EXPECT_TRUE(fs::exists(autosaveFolder() / "unlesbar-hangup-2026-1.sav"));
+    // A player may be called so too; the autosave of the game is one.
+    ASSERT_EQ(autosave(game("hangup-1", 150), History{}), SaveResult::Saved);
+    EXPECT_TRUE(fs::exists(autosaveFolder() / "hangup-1 150 v.Chr.sav"));
+    EXPECT_EQ(hangupSavesToOffer(), std::vector<fs::path>{kept.file});
 }
 
 } // namespace

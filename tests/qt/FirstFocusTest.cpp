@@ -53,7 +53,7 @@ TEST_P(FirstMainWindow, OpensOnTradeAndTwoEntersOpenOnlyTheTradeMenu) {
         ASSERT_EQ(persist::loadGame(held, MARVOLA_TEST_DATA "/full.sav"),
                   persist::LoadResult::Loaded);
         held.gameDirty = true;
-        ASSERT_EQ(persist::saveHangup(held, History{}), persist::SaveResult::Saved);
+        ASSERT_FALSE(persist::saveHangup(held, History{}).lost());
     }
     int focused = -1;
     QString shownName;

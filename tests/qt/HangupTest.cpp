@@ -8,6 +8,7 @@
 #include "shell/qt/QtMain.h"
 #include "sim/GameState.h"
 #include "sim/Random.h"
+#include "tests/HangupFiles.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -304,7 +305,7 @@ class EndedFromOutside : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     fs::path root() const { return dir_.path().toStdString(); }
     fs::path stateHome() const { return root() / "state"; }
-    fs::path kept() const { return stateHome() / "marvola" / "hangup.sav"; }
+    fs::path kept() const { return test_support::keptHangupSave(stateHome()); }
 
     QTemporaryDir dir_;
 };
@@ -358,8 +359,12 @@ TEST_F(EndedFromOutside, AGameThatCannotBeKeptIsNotDropped) {
     QFile blocker(QString::fromStdString((root() / "blocker").string()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Child child("unkept", root() / "blocker" / "state", root());
+    // Nor the working folder: one removed under the running program takes no file.
+    const fs::path gone = root() / "gone";
+    fs::create_directory(gone);
+    Child child("unkept", root() / "blocker" / "state", gone);
     ASSERT_TRUE(child.awaitMark("ready")) << child.output();
+    fs::remove(gone);
     child.send(SIGTERM);
     ASSERT_TRUE(child.awaitMark("playing")) << child.output();
     EXPECT_NE(child.output().find("@told " + std::string(kNotKept)), std::string::npos)

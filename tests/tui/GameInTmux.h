@@ -1,5 +1,6 @@
 #pragma once
 #include "TmuxSession.h"
+#include "tests/HangupFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ class GameInTmux : public ::testing::Test {
 
     // marvola --tui with the test's state folder, as a command for the shell.
     std::string gameCommand() const;
-    std::filesystem::path hangupSave() const { return stateHome() / "marvola" / "hangup.sav"; }
+    std::filesystem::path hangupSave() const { return test_support::keptHangupSave(stateHome()); }
     std::filesystem::path stateHome() const { return dir_ / "state"; }
     // Starts a session with the command and waits for the title picture.
     void start(const std::string& term, const std::string& command);
