@@ -5,10 +5,13 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <concepts>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace marvola::persist {
@@ -135,6 +138,23 @@ template <std::size_t N> std::array<int32_t, N> counts(const Json& j) {
     return out;
 }
 
+// A recorded field of the state's table, read as its type.
+template <std::integral T> void readInto(const Json& j, T& out) {
+    out = whole<T>(j);
+}
+void readInto(const Json& j, bool& out) {
+    out = flag(j);
+}
+void readInto(const Json& j, double& out) {
+    out = real(j);
+}
+void readInto(const Json& j, std::string& out) {
+    out = text(j);
+}
+template <std::size_t N> void readInto(const Json& j, std::array<int32_t, N>& out) {
+    out = counts<N>(j);
+}
+
 ShownReport reportFrom(const Json& j) {
     ShownReport r;
     r.templateName = text(field(j, "template"));
@@ -151,22 +171,9 @@ ShownReport reportFrom(const Json& j) {
 
 HistoryRecord recordFrom(const Json& j) {
     HistoryRecord r;
-    r.year = whole<int16_t>(field(j, "year"));
-    r.afterChrist = flag(field(j, "afterChrist"));
-    r.rankTitle = text(field(j, "rankTitle"));
-    r.money = whole<int32_t>(field(j, "money"));
-    r.land = whole<int32_t>(field(j, "land"));
-    r.slaves = whole<int32_t>(field(j, "slaves"));
-    r.ships = whole<int32_t>(field(j, "ships"));
-    r.soldiers = whole<int32_t>(field(j, "soldiers"));
-    r.riders = whole<int32_t>(field(j, "riders"));
-    r.popularity = real(field(j, "popularity"));
-    r.nobleStanding = real(field(j, "nobleStanding"));
-    r.goods = counts<kGoodsCount>(field(j, "goods"));
-    r.tradeShips = counts<kPortCount>(field(j, "tradeShips"));
-    r.privateerShips = whole<int32_t>(field(j, "privateerShips"));
-    r.soldiersAtWar = whole<int32_t>(field(j, "soldiersAtWar"));
-    r.ridersAtWar = whole<int32_t>(field(j, "ridersAtWar"));
+#define MARVOLA_READ(type, name, initial, column) readInto(field(j, #name), r.name);
+    MARVOLA_GAME_STATE_FIELDS(MARVOLA_NO_FIELD, MARVOLA_READ)
+#undef MARVOLA_READ
     const Json& reports = field(j, "reports");
     if (!reports.is_array())
         throw Invalid{};
@@ -244,23 +251,14 @@ fs::path historyPathFor(const fs::path& savedGame) {
 }
 
 Json historyRecordToJson(const HistoryRecord& r, bool withReports) {
+    // Declared in the state's order, written in the chronicle's.
+    std::array<std::pair<const char*, Json>, kRecordedFieldCount> columns;
+#define MARVOLA_WRITE(type, name, initial, column) columns[column] = {#name, r.name};
+    MARVOLA_GAME_STATE_FIELDS(MARVOLA_NO_FIELD, MARVOLA_WRITE)
+#undef MARVOLA_WRITE
     Json j;
-    j["year"] = r.year;
-    j["afterChrist"] = r.afterChrist;
-    j["rankTitle"] = r.rankTitle;
-    j["money"] = r.money;
-    j["land"] = r.land;
-    j["slaves"] = r.slaves;
-    j["ships"] = r.ships;
-    j["soldiers"] = r.soldiers;
-    j["riders"] = r.riders;
-    j["popularity"] = r.popularity;
-    j["nobleStanding"] = r.nobleStanding;
-    j["goods"] = r.goods;
-    j["tradeShips"] = r.tradeShips;
-    j["privateerShips"] = r.privateerShips;
-    j["soldiersAtWar"] = r.soldiersAtWar;
-    j["ridersAtWar"] = r.ridersAtWar;
+    for (auto& [name, value] : columns)
+        j[name] = std::move(value);
     if (withReports) {
         Json reports = Json::array();
         for (const ShownReport& shown : r.reports) {

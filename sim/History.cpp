@@ -7,22 +7,12 @@ namespace marvola {
 HistoryRecord recordOfYearEnd(int16_t closedYear, bool closedAfterChrist, const GameState& after,
                               std::vector<ShownReport> reports) {
     HistoryRecord r;
+#define MARVOLA_COPY(type, name, initial, column) r.name = after.name;
+    MARVOLA_GAME_STATE_FIELDS(MARVOLA_NO_FIELD, MARVOLA_COPY)
+#undef MARVOLA_COPY
+    // The year the year end closed, not the one it opened.
     r.year = closedYear;
     r.afterChrist = closedAfterChrist;
-    r.rankTitle = after.rankTitle;
-    r.money = after.money;
-    r.land = after.land;
-    r.slaves = after.slaves;
-    r.ships = after.ships;
-    r.soldiers = after.soldiers;
-    r.riders = after.riders;
-    r.goods = after.goods;
-    r.tradeShips = after.tradeShips;
-    r.privateerShips = after.privateerShips;
-    r.soldiersAtWar = after.soldiersAtWar;
-    r.ridersAtWar = after.ridersAtWar;
-    r.popularity = after.popularity;
-    r.nobleStanding = after.nobleStanding;
     r.reports = std::move(reports);
     return r;
 }

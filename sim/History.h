@@ -20,29 +20,38 @@ struct ShownReport {
 };
 
 // What one year end left behind: the year it closed and the estate right
-// after it, as the main window showed it, with the reports of that year in
-// the order they were shown.
+// after it, as the main window showed it (the fields the state's table marks
+// RECORDED), with the reports of that year in the order they were shown.
 struct HistoryRecord {
-    int16_t year = 0;
-    bool afterChrist = false;
-    std::string rankTitle;
-    int32_t money = 0;
-    int32_t land = 0;
-    int32_t slaves = 0;
-    int32_t ships = 0;
-    int32_t soldiers = 0;
-    int32_t riders = 0;
-    std::array<int32_t, kGoodsCount> goods{};
-    std::array<int32_t, kPortCount> tradeShips{};
-    int32_t privateerShips = 0;
-    int32_t soldiersAtWar = 0;
-    int32_t ridersAtWar = 0;
-    double popularity = 0.0;
-    double nobleStanding = 0.0;
+#define MARVOLA_DECLARE(type, name, initial, column) type name{};
+    MARVOLA_GAME_STATE_FIELDS(MARVOLA_NO_FIELD, MARVOLA_DECLARE)
+#undef MARVOLA_DECLARE
     std::vector<ShownReport> reports;
 
     bool operator==(const HistoryRecord&) const = default;
 };
+
+#define MARVOLA_ONE(...) +1
+inline constexpr int kRecordedFieldCount =
+    0 MARVOLA_GAME_STATE_FIELDS(MARVOLA_NO_FIELD, MARVOLA_ONE);
+#undef MARVOLA_ONE
+
+// A record's line holds its fields by their columns; a column left out or
+// given twice would lose a field from every chronicle written.
+constexpr bool recordedColumnsAreWhole() {
+    std::array<bool, kRecordedFieldCount> taken{};
+    bool whole = true;
+    const auto take = [&](int column) {
+        whole = whole && column >= 0 && column < kRecordedFieldCount && !taken[column];
+        if (whole)
+            taken[column] = true;
+    };
+#define MARVOLA_TAKE(type, name, initial, column) take(column);
+    MARVOLA_GAME_STATE_FIELDS(MARVOLA_NO_FIELD, MARVOLA_TAKE)
+#undef MARVOLA_TAKE
+    return whole;
+}
+static_assert(recordedColumnsAreWhole());
 
 // The record of a year end that closed the given year and left the estate
 // as `after`.

@@ -2,37 +2,29 @@
 
 #include "persist/HistoryJson.h"
 
+#include <optional>
+
 namespace marvola::script {
 
-nlohmann::ordered_json stateToJson(const GameState& s, const History& history) {
-    nlohmann::ordered_json j;
-    j["marriageDelay"] = s.marriageDelay;
-    j["gameDirty"] = s.gameDirty;
-    j["playerName"] = s.playerName;
-    j["rankTitle"] = s.rankTitle;
-    j["year"] = s.year;
-    j["rankIndex"] = s.rankIndex;
-    j["afterChrist"] = s.afterChrist;
-    j["enemyName"] = s.enemyName ? nlohmann::ordered_json(*s.enemyName) : nullptr;
-    j["money"] = s.money;
-    j["land"] = s.land;
-    j["slaves"] = s.slaves;
-    j["ships"] = s.ships;
-    j["soldiers"] = s.soldiers;
-    j["riders"] = s.riders;
-    j["soldiersAtWar"] = s.soldiersAtWar;
-    j["ridersAtWar"] = s.ridersAtWar;
-    j["tradeShips"] = s.tradeShips;
-    j["privateerShips"] = s.privateerShips;
-    j["goods"] = s.goods;
-    j["clientDonations"] = s.clientDonations;
-    j["buildingDonations"] = s.buildingDonations;
-    j["nobleBribes"] = s.nobleBribes;
-    j["popularity"] = s.popularity;
-    j["nobleStanding"] = s.nobleStanding;
-    j["pricesStale"] = s.pricesStale;
-    j["prices"] = s.prices ? nlohmann::ordered_json(*s.prices) : nullptr;
-    auto years = nlohmann::ordered_json::array();
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <typename T> Json valueOf(const T& value) {
+    return value;
+}
+template <typename T> Json valueOf(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+} // namespace
+
+Json stateToJson(const GameState& s, const History& history) {
+    Json j;
+#define MARVOLA_WRITE(type, name, initial, ...) j[#name] = valueOf(s.name);
+    MARVOLA_GAME_STATE_FIELDS(MARVOLA_WRITE, MARVOLA_WRITE)
+#undef MARVOLA_WRITE
+    auto years = Json::array();
     for (const HistoryRecord& r : history.records())
         years.push_back(persist::historyRecordToJson(r, false));
     j["history"] = std::move(years);

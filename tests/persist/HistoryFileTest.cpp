@@ -1,5 +1,6 @@
 #include "persist/HistoryFile.h"
 #include "SavedGameFixtures.h"
+#include "persist/HistoryJson.h"
 #include "persist/SavedGame.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,38 @@ TEST(HistoryFile, ReadsBackWhatItWroteByteForByte) {
     EXPECT_EQ(record["reports"][0]["template"], "BILANZ1");
     EXPECT_EQ(record["reports"][0]["texts"][0],
               nlohmann::json::parse(R"([801,"Ein \"Sturm\"\r\nüber Rom"])"));
+}
+
+// A record's line, field by field: the chronicles already written are read
+// by it, and whatever else reads them goes by its order.
+TEST(HistoryFile, ARecordLineHoldsTheseBytes) {
+    GameState after;
+    after.rankTitle = " Ädil ";
+    after.year = 201;
+    after.money = -7;
+    after.land = 11;
+    after.slaves = 12;
+    after.ships = 13;
+    after.soldiers = 14;
+    after.riders = 15;
+    after.soldiersAtWar = 16;
+    after.ridersAtWar = 17;
+    after.tradeShips = {1, 2, 3, 4, 5, 6, 7};
+    after.privateerShips = 18;
+    after.goods = {21, 22, 23, 24, 25, 26, 27, 28};
+    after.popularity = 0.1;
+    after.nobleStanding = -1.0 / 3.0;
+    after.clientDonations = 31;
+    after.marriageDelay = 3;
+    const HistoryRecord r = recordOfYearEnd(202, false, after, {{"BILANZ1", {{801, "x"}}}});
+    EXPECT_EQ(historyRecordLine(r),
+              R"({"year":202,"afterChrist":false,"rankTitle":" Ädil ",)"
+              R"("money":-7,"land":11,"slaves":12,"ships":13,"soldiers":14,"riders":15,)"
+              R"("popularity":0.1,"nobleStanding":-0.3333333333333333,)"
+              R"("goods":[21,22,23,24,25,26,27,28],"tradeShips":[1,2,3,4,5,6,7],)"
+              R"("privateerShips":18,"soldiersAtWar":16,"ridersAtWar":17,)"
+              R"("reports":[{"template":"BILANZ1","texts":[[801,"x"]]}]})"
+              "\n");
 }
 
 // The header names the player as the saved game gives the name back.
