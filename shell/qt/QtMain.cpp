@@ -36,9 +36,6 @@ bool threadsCanStart() {
     try {
         for (int i = 0; i < kThreads; ++i)
             threads.emplace_back([&go] {
-                // A thread's first allocation takes its own arena, as Qt's do.
-                void* volatile block = std::malloc(256);
-                std::free(block);
                 while (!go.load())
                     std::this_thread::yield();
             });
