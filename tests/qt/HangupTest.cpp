@@ -157,6 +157,19 @@ class ChildGame final : public ::testing::Test {
         FixedClock clock;
         Random random(clock);
         random.seedFromClock();
+        if (scenario_ == "crowded") {
+            // All but three descriptors taken: too few for the signals' pipe
+            // and the game's own files.
+            std::vector<int> taken;
+            for (int fd; (fd = dup(STDIN_FILENO)) >= 0;)
+                taken.push_back(fd);
+            for (int i = 0; i < 3 && !taken.empty(); ++i) {
+                close(taken.back());
+                taken.pop_back();
+            }
+            mark("status " + std::to_string(playDesktop(random)));
+            return;
+        }
         EXPECT_EQ(playDesktop(random), 0);
         EXPECT_TRUE(player.finished());
     }
@@ -437,6 +450,20 @@ TEST_F(EndedFromOutside, ASignalNoLoopTakesStillEndsTheProgram) {
                   "marvola: Das Spiel antwortet nicht auf das Signal und endet ohne zu sichern.\n"),
               std::string::npos)
         << child.output();
+}
+
+// Too few descriptors for the signals' pipe: the game does not start
+// unprotected, and says why.
+TEST_F(EndedFromOutside, TooFewOpenFilesAreToldAndTheGameDoesNotStart) {
+    Child child("crowded", stateHome(), root());
+    const std::optional<int> status = child.awaitEnd();
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << describe(status) << "\n"
+        << child.output();
+    EXPECT_NE(child.output().find("marvola: Zu wenige offene Dateien erlaubt (ulimit -n "),
+              std::string::npos)
+        << child.output();
+    EXPECT_NE(child.output().find("@status 2\n"), std::string::npos) << child.output();
 }
 
 // Ending would lose the game: the program stays, says so, and play goes on.
