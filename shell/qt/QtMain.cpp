@@ -15,7 +15,6 @@
 #include <QTranslator>
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <thread>
 #include <vector>
