@@ -6,6 +6,9 @@
 #include "sim/Random.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,23 @@ const char* kUsage = "Usage: marvola-gui [--gui] [FILE.sav]\n"
                      "title picture. Without a display it plays in the terminal when\n"
                      "started without an option; marvola --tui and marvola --script\n"
                      "choose the other front ends.\n";
+
+// Under a tight limit on memory (ulimit -v) Qt's start can run out of it,
+// and Qt lets no exception through: said in the player's words, not as an
+// abort.
+[[noreturn]] void onTerminate() {
+    try {
+        if (const std::exception_ptr e = std::current_exception())
+            std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+        std::fputs("marvola: Zu wenig Speicher für die grafische Oberfläche (ulimit -v); das "
+                   "Spiel endet.\n",
+                   stderr);
+        std::_Exit(2);
+    } catch (...) {
+    }
+    std::abort();
+}
 
 } // namespace
 
@@ -61,6 +81,7 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         marvola::execSibling("marvola", args);
     }
+    std::set_terminate(onTerminate);
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
     // Qt reads its own options (-platform and the like) from what is left.

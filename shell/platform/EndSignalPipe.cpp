@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 // The browser has no signals; its page ends the game as a page ends.
 #ifndef __EMSCRIPTEN__
@@ -11,6 +12,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <array>
 #include <cerrno>
 
@@ -18,25 +21,75 @@ namespace marvola {
 
 namespace {
 
-constexpr std::array kEndSignals{SIGHUP, SIGTERM, SIGQUIT, SIGINT};
+constexpr std::array kEndSignals{SIGHUP, SIGTERM, SIGQUIT, SIGINT, SIGUSR1, SIGUSR2, SIGALRM};
+// Beside the pipe: the terminal's description, a save with its chronicle and
+// their temporary files, the folder of the autosaves.
+constexpr int kSpareDescriptors = 8;
+// How long a loop may take to see a signal.
+constexpr unsigned kAnswerSeconds = 5;
 
 volatile std::sig_atomic_t gPending = 0;
+// A signal came that no loop has seen yet.
+volatile std::sig_atomic_t gUnseen = 0;
 int gWake[2] = {-1, -1};
 struct sigaction gBefore[kEndSignals.size()];
 bool gCaught[kEndSignals.size()] = {};
+struct sigaction gPipeBefore;
+bool gPipeIgnored = false;
 
-// Only what is safe in a handler: a flag and a write.
+void endNow(int signal) {
+    static constexpr char kLine[] =
+        "marvola: Das Spiel antwortet nicht auf das Signal und endet ohne zu sichern.\n";
+    [[maybe_unused]] const auto n = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    struct sigaction standard = {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(signal, &standard, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+// Only what is safe in a handler: flags, a write, the alarm. The alarm
+// that rings while a signal is still unseen is the watchdog's.
 void onEndSignal(int signal) {
+    if (gUnseen != 0 && gPending != 0) {
+        if (signal == SIGALRM)
+            endNow(gPending);
+        wakeEndSignalPipe();
+        return;
+    }
     gPending = signal;
+    gUnseen = 1;
+    alarm(kAnswerSeconds);
     wakeEndSignalPipe();
+}
+
+bool descriptorsToSpare() {
+    int spare[kSpareDescriptors];
+    int made = 0;
+    while (made < kSpareDescriptors && (spare[made] = fcntl(gWake[0], F_DUPFD_CLOEXEC, 0)) >= 0)
+        ++made;
+    const int error = errno;
+    for (int i = 0; i < made; ++i)
+        close(spare[i]);
+    errno = error;
+    return made == kSpareDescriptors;
 }
 
 } // namespace
 
 EndSignalPipe::EndSignalPipe() {
-    if (pipe2(gWake, O_NONBLOCK | O_CLOEXEC) != 0) {
-        gWake[0] = gWake[1] = -1;
-        std::perror("marvola: no pipe for the signals");
+    if (pipe2(gWake, O_NONBLOCK | O_CLOEXEC) != 0 || !descriptorsToSpare()) {
+        error_ = errno != 0 ? errno : EMFILE;
+        for (int& fd : gWake) {
+            if (fd >= 0)
+                close(fd);
+            fd = -1;
+        }
         return;
     }
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
@@ -51,14 +104,23 @@ EndSignalPipe::EndSignalPipe() {
         action.sa_flags = SA_RESTART;
         gCaught[i] = sigaction(kEndSignals[i], &action, nullptr) == 0;
     }
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    gPipeIgnored = sigaction(SIGPIPE, &ignore, &gPipeBefore) == 0;
 }
 
 EndSignalPipe::~EndSignalPipe() {
+    alarm(0);
+    gUnseen = 0;
     for (std::size_t i = 0; i < kEndSignals.size(); ++i)
         if (gCaught[i]) {
             sigaction(kEndSignals[i], &gBefore[i], nullptr);
             gCaught[i] = false;
         }
+    if (gPipeIgnored)
+        sigaction(SIGPIPE, &gPipeBefore, nullptr);
+    gPipeIgnored = false;
     for (int& fd : gWake) {
         if (fd >= 0)
             close(fd);
@@ -67,7 +129,24 @@ EndSignalPipe::~EndSignalPipe() {
 }
 
 bool EndSignalPipe::ok() const {
-    return gWake[0] >= 0;
+    return error_ == 0;
+}
+
+std::string EndSignalPipe::whyNot() const {
+    if (error_ == 0)
+        return {};
+    const std::string ending = ": das Spiel könnte sich bei einem Signal nicht sichern und "
+                               "beginnt nicht.";
+    if (error_ == EMFILE) {
+        rlimit limit{};
+        const std::string count = getrlimit(RLIMIT_NOFILE, &limit) == 0
+                                      ? " " + std::to_string(limit.rlim_cur)
+                                      : std::string();
+        return "marvola: Zu wenige offene Dateien erlaubt (ulimit -n" + count + ")" + ending;
+    }
+    if (error_ == ENFILE)
+        return "marvola: Das System hat zu viele Dateien offen" + ending;
+    return "marvola: Keine Pipe für die Signale (Fehler " + std::to_string(error_) + ")" + ending;
 }
 
 int pendingEndSignal() {
@@ -83,6 +162,10 @@ int endSignalDescriptor() {
 }
 
 void drainEndSignalPipe() {
+    if (gUnseen != 0) {
+        gUnseen = 0;
+        alarm(0);
+    }
     char buf[64];
     while (gWake[0] >= 0 && read(gWake[0], buf, sizeof buf) > 0) {
     }

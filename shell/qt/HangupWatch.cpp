@@ -6,14 +6,17 @@
 #include "sim/GameState.h"
 #include "ui/DialogServices.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -26,7 +29,21 @@ constexpr std::string_view kNotKept =
     "Marvola soll beendet werden, aber das Spiel konnte nicht gesichert werden. "
     "Marvola läuft weiter, damit Sie es speichern können.";
 
+constexpr const char* kWindowDestroyed =
+    "marvola: Ein anderes Programm hat ein Fenster des Spiels zerstört; das Spiel endet.\n";
+
 HangupWatch* gWatch = nullptr;
+
+// The X protocol's DestroyNotify, as the xcb platform hands it on; a top-level
+// window is watched for its own structure, so the event names the window.
+constexpr std::uint8_t kDestroyNotify = 17;
+struct DestroyNotify {
+    std::uint8_t responseType;
+    std::uint8_t pad;
+    std::uint16_t sequence;
+    std::uint32_t event;
+    std::uint32_t window;
+};
 
 } // namespace
 
@@ -44,8 +61,10 @@ HangupWatch::HangupWatch(const Game& game, ui::DialogServices& services)
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &HangupWatch::sessionSaving);
 #endif
 
-    // Without the pipe the signals keep their dispositions, which at least
-    // end the program.
+    QCoreApplication::instance()->installNativeEventFilter(this);
+
+    // Without the pipe the signals keep their dispositions; the caller does
+    // not start the game then.
     pipe_ = std::make_unique<EndSignalPipe>();
     if (!pipe_->ok())
         return;
@@ -54,6 +73,7 @@ HangupWatch::HangupWatch(const Game& game, ui::DialogServices& services)
 }
 
 HangupWatch::~HangupWatch() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     delete notifier_;
     pipe_.reset();
     clearPendingEndSignal();
@@ -62,6 +82,40 @@ HangupWatch::~HangupWatch() {
 
 void HangupWatch::gameEnded() {
     retireKept();
+}
+
+bool HangupWatch::ok() const {
+    return pipe_->ok();
+}
+
+std::string HangupWatch::whyNot() const {
+    return pipe_->whyNot();
+}
+
+// The game's own windows go away through Qt, which forgets a window's id
+// before it destroys it: a window still known by its id was destroyed by
+// someone else.
+bool HangupWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || message == nullptr)
+        return false;
+    const auto* event = static_cast<const DestroyNotify*>(message);
+    if ((event->responseType & 0x7f) != kDestroyNotify)
+        return false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->internalWinId() != 0 && w->internalWinId() == event->window) {
+            QTimer::singleShot(0, this, &HangupWatch::windowDestroyed);
+            break;
+        }
+    return false;
+}
+
+void HangupWatch::windowDestroyed() {
+    if (keepGame()) {
+        std::fputs(kWindowDestroyed, stderr);
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    tellNotKept();
 }
 
 bool HangupWatch::keepGame() {

@@ -1,6 +1,7 @@
 #include "shell/qt/QtMain.h"
 
 #include "shell/game/Game.h"
+#include "shell/platform/EndSignalPipe.h"
 #include "shell/qt/ClassicLook.h"
 #include "shell/qt/DisplayCheck.h"
 #include "shell/qt/DoubleClickFilter.h"
@@ -12,11 +13,49 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
 #include <cstdio>
+#include <exception>
+#include <thread>
+#include <vector>
 
 namespace marvola::qt {
 
+namespace {
+
+// Qt starts threads of its own once the first window shows (the
+// accessibility bridge's bus among them) and waits for them without end
+// when one cannot start, under a tight limit on memory (ulimit -v). Threads
+// that start here, together, leave their stacks for Qt's to take.
+bool threadsCanStart() {
+    constexpr int kThreads = 3;
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    bool started = true;
+    try {
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&go] {
+                while (!go.load())
+                    std::this_thread::yield();
+            });
+    } catch (const std::exception&) {
+        started = false;
+    }
+    go = true;
+    for (std::thread& t : threads)
+        t.join();
+    return started;
+}
+
+} // namespace
+
 int runDesktop(int argc, char** argv, marvola::Random& random, const std::string& startFile) {
+    // A limit on open files too tight for the signals would fail the display
+    // first, and be told as that.
+    if (const EndSignalPipe probe; !probe.ok()) {
+        std::fprintf(stderr, "%s\n", probe.whyNot().c_str());
+        return 2;
+    }
     std::string why;
     if (!displayAvailable(why)) {
         std::fprintf(stderr, "marvola: %s\n", why.c_str());
@@ -33,6 +72,16 @@ int playDesktop(marvola::Random& random, const std::string& startFile) {
     if (!startFile.empty())
         game.openAtStart(startFile);
     HangupWatch watch(game, services);
+    if (!watch.ok()) {
+        std::fprintf(stderr, "%s\n", watch.whyNot().c_str());
+        return 2;
+    }
+    if (!threadsCanStart()) {
+        std::fputs("marvola: Zu wenig Speicher für die grafische Oberfläche (ulimit -v); das "
+                   "Spiel beginnt nicht.\n",
+                   stderr);
+        return 2;
+    }
     const int status = game.run();
     watch.gameEnded();
     return status;

@@ -1,11 +1,13 @@
 #pragma once
 #include "shell/platform/EndSignalPipe.h"
 
+#include <string>
+
 namespace marvola::tui {
 
 // While the terminal game runs, the signals that would end it from outside
 // (the terminal hanging up, SIGTERM, Ctrl-Backslash, an interrupt sent with
-// kill) only leave a note: the handler sets a flag and wakes readInput
+// kill, SIGUSR1, SIGUSR2, SIGALRM) only leave a note: the handler sets a flag and wakes readInput
 // through a pipe, and the game ends in the normal flow, where an unsaved game
 // can still be kept. A signal the program was started to ignore (nohup) stays
 // ignored (EndSignalPipe).
@@ -23,6 +25,11 @@ class EndSignals {
     // resize.
     void wakeOnResize();
     void stopWakingOnResize();
+
+    // False when the signals cannot be caught, and the game must not start;
+    // whyNot says why, as the player's line.
+    bool ok() const { return pipe_.ok(); }
+    std::string whyNot() const { return pipe_.whyNot(); }
 
   private:
     EndSignalPipe pipe_;

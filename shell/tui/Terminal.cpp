@@ -4,11 +4,13 @@
 #include "shell/tui/Keys.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +55,17 @@ const char* capability(const char* name) {
     return s == nullptr || s == reinterpret_cast<char*>(-1) || *s == '\0' ? nullptr : s;
 }
 
+bool isClosed(int fd) {
+    return fcntl(fd, F_GETFD) < 0 && errno == EBADF;
+}
+
+// Empty when fd is a terminal.
+std::string whyNotATerminal(int fd, const std::string& name) {
+    if (isatty(fd) != 0)
+        return {};
+    return name + " ist kein Terminal";
+}
+
 } // namespace
 
 void chooseLocale() {
@@ -66,30 +79,40 @@ void chooseLocale() {
         std::setlocale(LC_CTYPE, "C.utf8");
 }
 
+std::string whyStreamClosed() {
+    if (isClosed(STDOUT_FILENO))
+        return "die Standardausgabe ist geschlossen";
+    if (isClosed(STDIN_FILENO))
+        return "die Standardeingabe ist geschlossen";
+    return {};
+}
+
 std::string whyNoTerminal() {
+    if (std::string why = whyStreamClosed(); !why.empty())
+        return why;
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0')
-        return "TERM is not set";
+        return "TERM ist nicht gesetzt";
     int error = 0;
     if (setupterm(term, STDOUT_FILENO, &error) != OK)
-        return std::string("TERM=") + term + " is unknown";
+        return std::string("TERM=") + term + " ist unbekannt";
     const char* cup = tigetstr(const_cast<char*>("cup"));
     const bool placesCursor = cup != nullptr && cup != reinterpret_cast<char*>(-1) &&
                               tigetflag(const_cast<char*>("hc")) <= 0;
     del_curterm(cur_term);
     if (!placesCursor)
-        return std::string("TERM=") + term + " cannot place the cursor";
-    if (isatty(STDOUT_FILENO) == 0)
-        return "standard output is not a terminal";
-    return {};
+        return std::string("TERM=") + term + " kann den Cursor nicht setzen";
+    if (const std::string why = whyNotATerminal(STDOUT_FILENO, "die Standardausgabe"); !why.empty())
+        return why;
+    return whyNotATerminal(STDIN_FILENO, "die Standardeingabe");
 }
 
-TerminalSession::TerminalSession() {
+TerminalSession::TerminalSession(EndSignals& signals) : signals_(signals) {
     chooseLocale();
     // newterm, unlike initscr, reports an unknown terminal instead of exiting.
     gScreen = newterm(nullptr, stdout, stdin);
     if (gScreen == nullptr) {
-        std::fprintf(stderr, "marvola: the terminal \"%s\" cannot be used\n",
+        std::fprintf(stderr, "marvola: Das Terminal „%s“ kann nicht benutzt werden.\n",
                      std::getenv("TERM") != nullptr ? std::getenv("TERM") : "");
         return;
     }

@@ -14,14 +14,25 @@ namespace marvola::tui {
 int runTerminal(marvola::Random& random, const std::string& startFile) {
     int status = 0;
     persist::HangupKept kept;
-    // Told before ncurses touches the screen; a script may still feed the
-    // input through a pipe.
-    if (const std::string why = whyNoTerminal(); !why.empty()) {
-        std::fprintf(stderr, "marvola: --tui needs a terminal: %s\n", why.c_str());
+    const auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "marvola: Das Spiel im Terminal braucht ein Terminal: %s.\n",
+                     why.c_str());
+        return 2;
+    };
+    if (const std::string why = whyStreamClosed(); !why.empty())
+        return refuse(why);
+    // The signals next: a limit on open files that leaves no room for their
+    // pipe would fail the terminal's description too, and be told as that.
+    EndSignals signals;
+    if (!signals.ok()) {
+        std::fprintf(stderr, "%s\n", signals.whyNot().c_str());
         return 2;
     }
+    // Told before ncurses touches the screen.
+    if (const std::string why = whyNoTerminal(); !why.empty())
+        return refuse(why);
     {
-        TerminalSession session;
+        TerminalSession session(signals);
         if (!session.ok())
             return 1;
         TuiServices services;
@@ -30,6 +41,8 @@ int runTerminal(marvola::Random& random, const std::string& startFile) {
         try {
             status = game.run();
         } catch (const TerminalEnded&) {
+            // Seen: no longer watched for while the game is kept.
+            drainWake();
             // The file first: giving the terminal back can hang on one that
             // takes no output (stopped with Ctrl-S).
             kept = game.saveForHangup();

@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,8 @@ void newGame(Player& player) {
 // waiting in the trade menu. saved: a new game saved into the working folder.
 // unkept: as unsaved, then the box that tells of a failed keep. session: as
 // unsaved, then the session manager's Quit. offer: the start after a hang-up.
+// window: as unsaved, telling the main window's X window. stuck: as unsaved,
+// then a loop that never again takes an event.
 void script(Player& player, const std::string& scenario) {
     player.whenever("picture", [](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton); });
     if (scenario == "fresh") {
@@ -115,6 +118,20 @@ void script(Player& player, const std::string& scenario) {
         });
         return;
     }
+    if (scenario == "window") {
+        player.then("HANDEL", [](QWidget&) {
+            mark("window " + std::to_string(testing::windowNamed("MARVOLA")->winId()));
+        });
+        return;
+    }
+    if (scenario == "stuck") {
+        player.then("HANDEL", [](QWidget&) {
+            mark("ready");
+            for (;;)
+                pause();
+        });
+        return;
+    }
     player.then("HANDEL", [](QWidget&) { mark("ready"); });
     if (scenario == "unkept")
         player
@@ -141,6 +158,19 @@ class ChildGame final : public ::testing::Test {
         FixedClock clock;
         Random random(clock);
         random.seedFromClock();
+        if (scenario_ == "crowded") {
+            // All but three descriptors taken: too few for the signals' pipe
+            // and the game's own files.
+            std::vector<int> taken;
+            for (int fd; (fd = dup(STDIN_FILENO)) >= 0;)
+                taken.push_back(fd);
+            for (int i = 0; i < 3 && !taken.empty(); ++i) {
+                close(taken.back());
+                taken.pop_back();
+            }
+            mark("status " + std::to_string(playDesktop(random)));
+            return;
+        }
         EXPECT_EQ(playDesktop(random), 0);
         EXPECT_TRUE(player.finished());
     }
@@ -166,19 +196,33 @@ class ChildGame final : public ::testing::Test {
 using SteadyClock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(60);
 
+// Where a child plays: on the offscreen platform, or on an X display; and
+// under a limit on its address space (0: none).
+struct Where {
+    std::string display;
+    rlim_t addressSpace = 0;
+};
+
 class Child {
   public:
-    Child(const std::string& scenario, const fs::path& stateHome, const fs::path& workDir) {
+    Child(const std::string& scenario, const fs::path& stateHome, const fs::path& workDir,
+          const Where& where = {}) {
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string_view entry(*e);
             if (!entry.starts_with(kChildVariable) && !entry.starts_with("XDG_STATE_HOME=") &&
-                !entry.starts_with("QT_QPA_PLATFORM="))
+                !entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("DISPLAY=") &&
+                !entry.starts_with("MARVOLA_TEST_QPA="))
                 env.emplace_back(entry);
+        }
+        if (!where.display.empty()) {
+            env.push_back("DISPLAY=" + where.display);
+            env.push_back("MARVOLA_TEST_QPA=xcb");
         }
         env.push_back(std::string(kChildVariable) + "=" + scenario);
         env.push_back("XDG_STATE_HOME=" + stateHome.string());
-        env.push_back("QT_QPA_PLATFORM=offscreen");
+        env.push_back(std::string("QT_QPA_PLATFORM=") +
+                      (where.display.empty() ? "offscreen" : "xcb"));
         std::vector<char*> envp;
         for (std::string& e : env)
             envp.push_back(e.data());
@@ -203,9 +247,13 @@ class Child {
                 _exit(126);
             const rlimit noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);
+            if (where.addressSpace != 0) {
+                const rlimit space{where.addressSpace, where.addressSpace};
+                setrlimit(RLIMIT_AS, &space);
+            }
             struct sigaction standard = {};
             standard.sa_handler = SIG_DFL;
-            for (int s : {SIGHUP, SIGTERM, SIGQUIT, SIGINT})
+            for (int s : {SIGHUP, SIGTERM, SIGQUIT, SIGINT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE})
                 sigaction(s, &standard, nullptr);
             sigset_t none;
             sigemptyset(&none);
@@ -242,6 +290,23 @@ class Child {
             readFor(std::chrono::milliseconds(100));
         }
         return true;
+    }
+
+    // The rest of the first line "@prefix...", or nothing when the child ends
+    // or takes too long.
+    std::optional<std::string> awaitMarkStarting(std::string_view prefix) {
+        const std::string wanted = "@" + std::string(prefix);
+        const auto deadline = SteadyClock::now() + kPatience;
+        for (;;) {
+            if (const std::size_t at = output_.find(wanted); at != std::string::npos) {
+                const std::size_t end = output_.find('\n', at);
+                if (end != std::string::npos)
+                    return output_.substr(at + wanted.size(), end - at - wanted.size());
+            }
+            if (eof_ || SteadyClock::now() > deadline)
+                return std::nullopt;
+            readFor(std::chrono::milliseconds(100));
+        }
     }
 
     void send(int signal) const { kill(pid_, signal); }
@@ -346,13 +411,61 @@ TEST_P(BySignal, KeepsAnUnsavedGameOnlyAndEndsAsTheSignalWould) {
 const SignalCase kSignalCases[] = {
     {"UnsavedSIGTERM", "unsaved", SIGTERM, true}, {"UnsavedSIGHUP", "unsaved", SIGHUP, true},
     {"UnsavedSIGINT", "unsaved", SIGINT, true},   {"UnsavedSIGQUIT", "unsaved", SIGQUIT, true},
-    {"FreshSIGTERM", "fresh", SIGTERM, false},    {"SavedSIGTERM", "saved", SIGTERM, false},
+    {"UnsavedSIGUSR1", "unsaved", SIGUSR1, true}, {"UnsavedSIGUSR2", "unsaved", SIGUSR2, true},
+    {"UnsavedSIGALRM", "unsaved", SIGALRM, true}, {"FreshSIGTERM", "fresh", SIGTERM, false},
+    {"SavedSIGTERM", "saved", SIGTERM, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BySignal, ::testing::ValuesIn(kSignalCases),
                          [](const ::testing::TestParamInfo<SignalCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A reader gone from the other end of a pipe ends nothing; a signal that ends
+// the game after it still keeps it.
+TEST_F(EndedFromOutside, SIGPIPEIsIgnored) {
+    Child child("unsaved", stateHome(), root());
+    ASSERT_TRUE(child.awaitMark("ready")) << child.output();
+    child.send(SIGPIPE);
+    EXPECT_FALSE(child.awaitEnd(std::chrono::seconds(2))) << child.output();
+    child.send(SIGTERM);
+    const std::optional<int> status = child.awaitEnd();
+    ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM)
+        << describe(status) << "\n"
+        << child.output();
+    EXPECT_TRUE(fs::exists(kept()));
+}
+
+// A loop that never takes the signal again (caught in a wait without end) is
+// not waited for: the program ends as the signal would have, within seconds,
+// and says so.
+TEST_F(EndedFromOutside, ASignalNoLoopTakesStillEndsTheProgram) {
+    Child child("stuck", stateHome(), root());
+    ASSERT_TRUE(child.awaitMark("ready")) << child.output();
+    child.send(SIGTERM);
+    const std::optional<int> status = child.awaitEnd(std::chrono::seconds(30));
+    ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM)
+        << describe(status) << "\n"
+        << child.output();
+    EXPECT_NE(child.output().find(
+                  "marvola: Das Spiel antwortet nicht auf das Signal und endet ohne zu sichern.\n"),
+              std::string::npos)
+        << child.output();
+}
+
+// Too few descriptors for the signals' pipe: the game does not start
+// unprotected, and says why.
+TEST_F(EndedFromOutside, TooFewOpenFilesAreToldAndTheGameDoesNotStart) {
+    Child child("crowded", stateHome(), root());
+    const std::optional<int> status = child.awaitEnd();
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << describe(status) << "\n"
+        << child.output();
+    EXPECT_NE(child.output().find("marvola: Zu wenige offene Dateien erlaubt (ulimit -n "),
+              std::string::npos)
+        << child.output();
+    EXPECT_NE(child.output().find("@status 2\n"), std::string::npos) << child.output();
+}
 
 // Ending would lose the game: the program stays, says so, and play goes on.
 TEST_F(EndedFromOutside, AGameThatCannotBeKeptIsNotDropped) {
@@ -404,6 +517,121 @@ TEST_F(EndedFromOutside, TheKeptGameIsOfferedAtTheNextStart) {
     EXPECT_NE(next.output().find("Marcus", shown), std::string::npos) << next.output();
     EXPECT_FALSE(fs::exists(kept()));
     EXPECT_TRUE(fs::exists(stateHome() / "marvola" / "autosave" / "Marcus 202 v.Chr.sav"));
+}
+
+// --- On an X display of the test's own, where Xvfb is installed. ---
+
+bool installed(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// An X server for one test; display() is empty when it did not start.
+class XServer {
+  public:
+    XServer() {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        std::string fd = std::to_string(ready[1]);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+                   "1024x768x24", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        std::string number;
+        pollfd p{ready[0], POLLIN, 0};
+        char ch = 0;
+        while (pid_ > 0 && poll(&p, 1, 10000) > 0 && read(ready[0], &ch, 1) == 1 && ch != '\n')
+            number += ch;
+        close(ready[0]);
+        if (!number.empty())
+            display_ = ":" + number;
+    }
+    ~XServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+class OnADisplay : public EndedFromOutside {
+  protected:
+    void SetUp() override {
+        EndedFromOutside::SetUp();
+        if (!installed("Xvfb"))
+            GTEST_SKIP() << "Xvfb is not installed";
+        server_ = std::make_unique<XServer>();
+        ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
+    }
+    Where display(rlim_t addressSpace = 0) const { return {server_->display(), addressSpace}; }
+
+    std::unique_ptr<XServer> server_;
+};
+
+// Another X client destroys the main window (XDestroyWindow, as xdotool's
+// windowclose does): the game cannot go on, so it is kept as on SIGTERM, and
+// the program says why it ends.
+TEST_F(OnADisplay, AMainWindowDestroyedByAnotherProgramKeepsTheGame) {
+    if (!installed("xdotool"))
+        GTEST_SKIP() << "xdotool is not installed";
+    Child child("window", stateHome(), root(), display());
+    const std::optional<std::string> window = child.awaitMarkStarting("window ");
+    ASSERT_TRUE(window) << child.output();
+    const std::string command =
+        "DISPLAY=" + server_->display() + " xdotool windowclose " + *window + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::optional<int> status = child.awaitEnd(std::chrono::seconds(30));
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 1)
+        << describe(status) << "\n"
+        << child.output();
+    EXPECT_NE(child.output().find("marvola: Ein anderes Programm hat ein Fenster des Spiels "
+                                  "zerstört; das Spiel endet.\n"),
+              std::string::npos)
+        << child.output();
+    GameState game;
+    ASSERT_EQ(persist::loadGame(game, kept()), persist::LoadResult::Loaded);
+    EXPECT_EQ(game.playerName, "Marcus");
+}
+
+// Under a limit on memory Qt may not start its threads (the accessibility
+// bridge waits for its bus without end then): at every limit the program
+// either ends by itself or shows its window and ends on SIGTERM, never hangs.
+TEST_F(OnADisplay, UnderATightMemoryLimitTheGameEndsOrAnswersSIGTERM) {
+    std::vector<std::unique_ptr<Child>> children;
+    std::vector<rlim_t> limits;
+    // Closer together where Qt's threads stop starting on this machine.
+    for (rlim_t mb = 90; mb <= 270; mb += mb < 150 ? 4 : 30) {
+        limits.push_back(mb);
+        children.push_back(std::make_unique<Child>("fresh", stateHome() / std::to_string(mb),
+                                                   root(), display(mb << 20)));
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Child& child = *children[i];
+        SCOPED_TRACE("ulimit -v " + std::to_string(limits[i] << 10));
+        if (!child.awaitMark("ready") && !child.awaitEnd(std::chrono::seconds(15))) {
+            ADD_FAILURE() << "neither ended nor showed its window:\n" << child.output();
+        }
+        if (child.running())
+            child.send(SIGTERM);
+        EXPECT_TRUE(child.awaitEnd(std::chrono::seconds(15))) << child.output();
+    }
 }
 
 } // namespace

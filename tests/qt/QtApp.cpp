@@ -26,7 +26,10 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 class QtApp : public ::testing::Environment {
   public:
     void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A child that a test starts on a display of its own says so.
+        qputenv(
+            "QT_QPA_PLATFORM",
+            qEnvironmentVariable("MARVOLA_TEST_QPA", QStringLiteral("offscreen")).toLocal8Bit());
         // The settings of a test program are its own, never the player's.
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
         standardHandler = qInstallMessageHandler(quietOffscreen);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace marvola::tui::testing {
@@ -111,55 +112,78 @@ TEST_P(EndingSignal, KeepsTheGameForTheNextStart) {
     EXPECT_EQ(s.find("Soll es fortgesetzt werden?"), std::string::npos) << s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
-                         ::testing::Values(SignalCase{SIGHUP, "tmux-256color"},
-                                           SignalCase{SIGHUP, "xterm-256color"},
-                                           SignalCase{SIGTERM, "xterm-256color"},
-                                           SignalCase{SIGQUIT, "tmux-256color"}),
-                         [](const auto& info) {
-                             std::string name = sigabbrev_np(info.param.signal) + std::string("_");
-                             for (const char* c = info.param.term; *c != '\0'; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndingSignal,
+    ::testing::Values(SignalCase{SIGHUP, "tmux-256color"}, SignalCase{SIGHUP, "xterm-256color"},
+                      SignalCase{SIGTERM, "xterm-256color"}, SignalCase{SIGQUIT, "tmux-256color"},
+                      SignalCase{SIGINT, "xterm-256color"}, SignalCase{SIGUSR1, "xterm-256color"},
+                      SignalCase{SIGUSR2, "tmux-256color"}, SignalCase{SIGALRM, "xterm-256color"}),
+    [](const auto& info) {
+        std::string name = sigabbrev_np(info.param.signal) + std::string("_");
+        for (const char* c = info.param.term; *c != '\0'; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
-struct InputCase {
+// A reader gone from the other end of a pipe is no reason to end: the game
+// plays on, and a signal that does end it still keeps the game.
+TEST_F(KeptGame, SIGPIPEIsIgnored) {
+    ASSERT_NO_FATAL_FAILURE(start("xterm-256color", script("ulimit -c 0")));
+    playUntilUnsaved();
+    ASSERT_EQ(kill(gamePid(), SIGPIPE), 0);
+    session_->keys({"M-s"});
+    expectScreen({"Neu", "Laden", "Speichern", "Ende"});
+    EXPECT_FALSE(std::filesystem::exists(file("status")));
+    ASSERT_EQ(kill(gamePid(), SIGTERM), 0);
+    EXPECT_EQ(status(), 128 + SIGTERM);
+    EXPECT_NE(contents(hangupSave()).find("Marcus"), std::string::npos);
+}
+
+// Keys from a file or a pipe could not be kept once they ended: the game
+// says it needs a terminal, touches nothing of it and ends with 2.
+TEST_F(KeptGame, InputThatIsNoTerminalIsRefused) {
+    std::ofstream(file("keys"), std::ios::binary) << "\r\x1bsnMarcus\r\r";
+    for (const char* input : {" < keys", " < /dev/null", " <&-"}) {
+        SCOPED_TRACE(input);
+        std::filesystem::remove(file("status"));
+        session_.reset();
+        session_ = std::make_unique<TmuxSession>("xterm-256color", script("", input));
+        ASSERT_TRUE(session_->started());
+        EXPECT_EQ(status(), 2);
+        EXPECT_FALSE(std::filesystem::exists(stateHome()));
+        // One line, wrapped by the pane.
+        const std::string line =
+            std::string("marvola: Das Spiel im Terminal braucht ein Terminal: die "
+                        "Standardeingabe ist ") +
+            (std::string_view(input) == " <&-" ? "geschlossen." : "kein Terminal.");
+        expectScreen({line.substr(0, 80), line.substr(80)});
+        expectTerminalGivenBack();
+    }
+}
+
+struct GoneCase {
     const char* name;
-    const char* keys;
-    bool unsaved; // the keys leave an unsaved game
+    int windows;  // 0: the title picture, 1: the main window, 2: a new game
+    bool unsaved; // the game then holds an unsaved game
 };
-void PrintTo(const InputCase& c, std::ostream* out) {
+void PrintTo(const GoneCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class EndOfInput : public KeptGame, public ::testing::WithParamInterface<InputCase> {};
-
-// Keys from a file: the game plays them, and at their end it ends at once
-// with status 0, keeping a game only where there is one unsaved.
-TEST_P(EndOfInput, EndsTheGameAndKeepsWhatIsUnsaved) {
-    const InputCase& c = GetParam();
-    std::ofstream(file("keys"), std::ios::binary) << c.keys;
-    session_ = std::make_unique<TmuxSession>("xterm-256color", script("", " < keys"));
-    ASSERT_TRUE(session_->started());
-    EXPECT_EQ(status(), 0);
-    EXPECT_EQ(std::filesystem::exists(hangupSave()), c.unsaved);
-    if (c.unsaved) {
-        EXPECT_NE(contents(hangupSave()).find("Marcus"), std::string::npos);
-    }
-    expectTerminalGivenBack();
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, EndOfInput,
-                         ::testing::Values(InputCase{"Nothing", "", false},
-                                           InputCase{"TheMainWindowOnly", "\r", false},
-                                           InputCase{"ANewGame", "\r\x1bsnMarcus\r\r", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+class TerminalGone : public KeptGame, public ::testing::WithParamInterface<GoneCase> {};
 
 // A terminal that goes without a hang-up signal (the game started to ignore
-// it) is the end of the input: the game is kept and the game ends.
-TEST_F(KeptGame, ATerminalGoneWithoutASignalKeepsTheGame) {
+// it) is the end of the input: the game ends at once with status 0, keeping a
+// game only where there is one unsaved.
+TEST_P(TerminalGone, EndsTheGameAndKeepsWhatIsUnsaved) {
+    const GoneCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(start("xterm-256color", script("trap '' HUP", {}, false)));
-    playUntilUnsaved();
+    if (c.windows == 1) {
+        session_->keys({"Escape"});
+        expectMainWindow();
+    } else if (c.windows == 2) {
+        playUntilUnsaved();
+    }
     const pid_t pid = gamePid();
     session_.reset();
     const auto deadline = Clock::now() + std::chrono::seconds(10);
@@ -170,8 +194,17 @@ TEST_F(KeptGame, ATerminalGoneWithoutASignalKeepsTheGame) {
         kill(pid, SIGKILL);
     }
     EXPECT_EQ(status(), 0);
-    EXPECT_NE(contents(hangupSave()).find("Marcus"), std::string::npos);
+    EXPECT_EQ(std::filesystem::exists(hangupSave()), c.unsaved);
+    if (c.unsaved) {
+        EXPECT_NE(contents(hangupSave()).find("Marcus"), std::string::npos);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, TerminalGone,
+                         ::testing::Values(GoneCase{"TheTitlePicture", 0, false},
+                                           GoneCase{"TheMainWindowOnly", 1, false},
+                                           GoneCase{"ANewGame", 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace marvola::tui::testing
