@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,7 +91,14 @@ TEST(Refusal, TooFewOpenFilesAreToldAsThat) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("marvola-nofile-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    for (const rlim_t limit : {4, 9}) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers probe memory through a pipe of their own, which four
+    // descriptors leave no room for: they would report a fault of theirs.
+    const std::vector<rlim_t> limits{9};
+#else
+    const std::vector<rlim_t> limits{4, 9};
+#endif
+    for (const rlim_t limit : limits) {
         SCOPED_TRACE(limit);
         const int status = runWithFileLimit(limit, dir / "out", dir / "err");
         ASSERT_TRUE(WIFEXITED(status));
