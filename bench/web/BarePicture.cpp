@@ -49,9 +49,11 @@ int main() {
     const int height = static_cast<int>(le(file, 22, 4));
     const std::size_t palette = 14 + header;
     const std::size_t stride = (static_cast<std::size_t>(width) + 3) / 4 * 4;
-    if (width <= 0 || height <= 0 || offset + stride * static_cast<std::size_t>(height) > file.size())
+    if (width <= 0 || height <= 0 ||
+        offset + stride * static_cast<std::size_t>(height) > file.size())
         return 1;
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                              4);
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = &file[offset + stride * static_cast<std::size_t>(height - 1 - y)];
         uint8_t* out = &rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4];
