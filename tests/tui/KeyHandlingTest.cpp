@@ -87,19 +87,12 @@ struct Open {
     }
 };
 
-const ui::DialogTemplate& named(std::string_view name) {
-    const auto* tpl = resources::findTemplate(name);
-    if (tpl == nullptr)
-        throw std::runtime_error("no template " + std::string(name));
-    return *tpl;
-}
-
 class KeyboardCases : public ::testing::TestWithParam<KeyboardCase> {};
 
 TEST_P(KeyboardCases, HoldForTheTerminal) {
     const auto& c = GetParam();
     RecordingDialog dialog{std::string(c.templateName)};
-    Open o(named(c.templateName), dialog);
+    Open o(marvola::testing::templateNamed(c.templateName), dialog);
     o.start();
     for (const auto& k : c.strokes)
         o.feed(inputsFor(k));
@@ -134,7 +127,7 @@ class FocusMover final : public ui::Dialog {
 
 TEST(FocusRequests, MoveTheTerminalsFocus) {
     FocusMover dialog(1105);
-    Open o(named("HANDELSSCHIFFESENDEN"), dialog);
+    Open o(marvola::testing::templateNamed("HANDELSSCHIFFESENDEN"), dialog);
     o.start();
     EXPECT_EQ(o.focusedId(), 1105); // asked for while setting up, over the amount field
     o.feed({Key::BackTab});
@@ -162,7 +155,7 @@ TEST(CtrlC, ClosesTheWindowOnTopTheMainWindowToo) {
          }) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.keys.size()));
         RecordingDialog dialog{std::string(c.name)};
-        Open o(named(c.name), dialog);
+        Open o(marvola::testing::templateNamed(c.name), dialog);
         o.start();
         o.feed(c.keys);
         EXPECT_EQ(dialog.closed, c.closed);

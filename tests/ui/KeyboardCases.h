@@ -1,5 +1,8 @@
 #pragma once
+#include "resources/Templates.h"
 #include "ui/Dialog.h"
+
+#include <stdexcept>
 
 #include <string>
 #include <string_view>
@@ -44,6 +47,14 @@ class RecordingDialog final : public ui::Dialog {
   protected:
     void unhandled(int id, ui::DialogView&) override { clicked.push_back(id); }
 };
+
+// The template a case opens; a name no template has is a fault of the table.
+inline const ui::DialogTemplate& templateNamed(std::string_view name) {
+    const auto* tpl = resources::findTemplate(name);
+    if (tpl == nullptr)
+        throw std::runtime_error("no template " + std::string(name));
+    return *tpl;
+}
 
 inline const std::vector<KeyboardCase>& keyboardCases() {
     using S = Stroke;

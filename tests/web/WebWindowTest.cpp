@@ -53,19 +53,12 @@ std::string eventFor(const Keystroke& k, int focus) {
     return {};
 }
 
-const ui::DialogTemplate& named(std::string_view name) {
-    const auto* tpl = resources::findTemplate(name);
-    if (tpl == nullptr)
-        throw std::runtime_error("no template " + std::string(name));
-    return *tpl;
-}
-
 class KeyboardCases : public ::testing::TestWithParam<KeyboardCase> {};
 
 TEST_P(KeyboardCases, HoldForThePage) {
     const auto& c = GetParam();
     RecordingDialog dialog{std::string(c.templateName)};
-    ui::DialogWindow window(named(c.templateName), dialog);
+    ui::DialogWindow window(marvola::testing::templateNamed(c.templateName), dialog);
     window.open();
     WebWindow web(window);
     web.start();
