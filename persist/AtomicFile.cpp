@@ -149,10 +149,13 @@ void takeOver(int fd, const struct stat* replaced) {
     if (replaced == nullptr) {
         return;
     }
-    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
-        (void)::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
+    // Either may be refused (another user's file, a file system without
+    // owners); the save goes on with what the new file has.
+    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
     }
-    (void)::fchmod(fd, replaced->st_mode & 07777);
+    if (::fchmod(fd, replaced->st_mode & 07777) != 0) {
+    }
 }
 
 // The mode a temporary file is created with: as any new file where there is

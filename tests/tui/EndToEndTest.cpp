@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -443,15 +442,34 @@ TEST_F(GameInTmux, AMonochromeTitlePictureIsInverted) {
     expectMainWindow();
 }
 
+// Whether any attribute sequence sets a foreground or background other than
+// the default (39, 49): a parameter of 30-38, 40-48, 90-97 or 100-107.
+bool setsAColour(const std::string& attributes) {
+    for (std::size_t at = attributes.find("\x1b["); at != std::string::npos;
+         at = attributes.find("\x1b[", at + 1)) {
+        const std::size_t end = attributes.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string::npos || attributes[end] != 'm')
+            continue;
+        std::istringstream params(attributes.substr(at + 2, end - at - 2));
+        for (std::string p; std::getline(params, p, ';');) {
+            if (p.empty() || p.size() > 3)
+                continue;
+            const int n = std::stoi(p);
+            if ((n >= 30 && n <= 38) || (n >= 40 && n <= 48) || (n >= 90 && n <= 97) ||
+                (n >= 100 && n <= 107))
+                return true;
+        }
+    }
+    return false;
+}
+
 // NO_COLOR on a terminal of 256 colours: no colour anywhere, the pictures in
 // half blocks of the terminal's two colours, the focus in reverse video.
 TEST_F(GameInTmux, NoColorMeansNoColourAnywhere) {
     ASSERT_NO_FATAL_FAILURE(start("xterm-256color", "env NO_COLOR=1 " + gameCommand()));
     session_->waitFor({"┌", "┘", kUpperHalf});
-    // Any foreground or background but the default (39, 49).
-    const std::regex colour("\x1b\\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])[;m]");
     const auto noColour = [&](const std::string& attributes) {
-        EXPECT_FALSE(std::regex_search(attributes, colour)) << attributes;
+        EXPECT_FALSE(setsAColour(attributes)) << attributes;
     };
     noColour(session_->screenWithAttributes());
     session_->keys({"Enter"});
