@@ -1,6 +1,7 @@
 // The desktop front end as a program of its own: marvola starts it for --gui
 // and when a display is available, so that only the desktop game loads Qt.
 #include "shell/platform/SiblingProgram.h"
+#include "shell/platform/VersionText.h"
 #include "shell/qt/DisplayCheck.h"
 #include "shell/qt/QtMain.h"
 #include "sim/Random.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!optionsEnded && arg == "--version") {
-            std::printf("marvola-gui %s\n", MARVOLA_VERSION);
+            std::fputs(marvola::versionText("marvola-gui", MARVOLA_VERSION).c_str(), stdout);
             return 0;
         }
         if (!optionsEnded && arg == "--gui") {

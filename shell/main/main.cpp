@@ -1,5 +1,6 @@
 #include "shell/platform/DisplayProbe.h"
 #include "shell/platform/SiblingProgram.h"
+#include "shell/platform/VersionText.h"
 #include "shell/script/ScriptDriver.h"
 #include "sim/Random.h"
 
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (option == "--version") {
-        std::printf("marvola %s\n", MARVOLA_VERSION);
+        std::fputs(marvola::versionText("marvola", MARVOLA_VERSION).c_str(), stdout);
         return 0;
     }
     if (option == "--script") {

@@ -49,6 +49,18 @@ TEST(FrontEndChoice, NowhereToPlaySaysWhatIsMissing) {
                               "Standardausgabe ist kein Terminal.\n");
 }
 
+// --version as GNU's programs print it: the version, the copyright, the licence.
+TEST(FrontEndChoice, VersionNamesTheCopyrightAndTheLicence) {
+    const Outcome outcome = run("'" + std::string(MARVOLA_BINARY) + "' --version");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.output.rfind("marvola ", 0), 0U) << outcome.output;
+    EXPECT_NE(
+        outcome.output.find("\nCopyright (C) 2026 The Marvola developers\nLicense GPLv3+: "
+                            "GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"),
+        std::string::npos)
+        << outcome.output;
+}
+
 // At most one option and one saved game; the script driver takes none, since
 // its commands load what it plays.
 TEST(FrontEndChoice, ArgumentsTheProgramRefuses) {
