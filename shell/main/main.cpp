@@ -31,8 +31,9 @@ const char* kUsage = "Usage: marvola [--gui | --tui] [GAME.sav]\n"
                      "  --version  show the version\n"
                      "\n"
                      "Without an option the desktop window opens when a display is\n"
-                     "available, the terminal game otherwise. A saved game named after\n"
-                     "the option is loaded once the title picture is closed.\n";
+                     "available, the terminal game otherwise. A saved game named on the\n"
+                     "command line (after \"--\" where its name begins with \"-\") is\n"
+                     "loaded once the title picture is closed.\n";
 
 // A display that is named but cannot be reached falls back to the terminal;
 // a platform chosen through QT_QPA_PLATFORM is left to the desktop program.
@@ -91,16 +92,23 @@ bool isOption(std::string_view arg) {
 int main(int argc, char** argv) {
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
-    // At most one option, then at most one saved game.
+    // At most one option and one saved game, in either order; "--" ends the
+    // options, so that a saved game may be called "-x.sav".
     std::string_view option;
     std::string file;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (!file.empty() || (isOption(arg) && !option.empty())) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const bool anOption = !optionsEnded && isOption(arg);
+        if (anOption ? !option.empty() : !file.empty()) {
             std::fprintf(stderr, "marvola: too many arguments\n%s", kUsage);
             return 2;
         }
-        if (isOption(arg))
+        if (anOption)
             option = arg;
         else
             file = arg;
@@ -129,12 +137,15 @@ int main(int argc, char** argv) {
     // The desktop program is handed what it needs: --gui when it was chosen
     // (so that it does not give way to the terminal), and the saved game.
     std::string gui = "--gui";
-    char* desktopArgs[] = {argv[0], nullptr, nullptr, nullptr};
+    std::string endOfOptions = "--";
+    char* desktopArgs[] = {argv[0], nullptr, nullptr, nullptr, nullptr};
     int n = 1;
     if (option == "--gui")
         desktopArgs[n++] = gui.data();
-    if (!file.empty())
+    if (!file.empty()) {
+        desktopArgs[n++] = endOfOptions.data();
         desktopArgs[n++] = file.data();
+    }
     if (option == "--gui") {
         execDesktop(desktopArgs);
         std::fputs("marvola: the desktop front end is not installed; try --tui\n", stderr);

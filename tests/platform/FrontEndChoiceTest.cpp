@@ -61,6 +61,21 @@ TEST(FrontEndChoice, VersionNamesTheCopyrightAndTheLicence) {
         << outcome.output;
 }
 
+// An option after the saved game is taken, and "--" makes what follows a
+// saved game's name, however it begins.
+TEST(FrontEndChoice, OptionsInAnyOrderAndAnEndToThem) {
+    const std::string marvola = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                std::string(MARVOLA_BINARY) + "' ";
+    const Outcome late = run(marvola + "rom.sav --tui");
+    EXPECT_EQ(late.status, 2);
+    EXPECT_EQ(late.output.rfind("marvola: Das Spiel im Terminal braucht ein Terminal", 0), 0U)
+        << late.output;
+    const Outcome named = run(marvola + "-- --tui");
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.output.rfind("marvola: Das Spiel braucht eine grafische Anzeige", 0), 0U)
+        << named.output;
+}
+
 // At most one option and one saved game; the script driver takes none, since
 // its commands load what it plays.
 TEST(FrontEndChoice, ArgumentsTheProgramRefuses) {
@@ -73,7 +88,8 @@ TEST(FrontEndChoice, ArgumentsTheProgramRefuses) {
         {"--script rom.sav", "marvola: --script takes no saved game"},
         {"rom.sav other.sav", "marvola: too many arguments"},
         {"--tui --gui", "marvola: too many arguments"},
-        {"rom.sav --tui", "marvola: too many arguments"},
+        {"rom.sav --tui --gui", "marvola: too many arguments"},
+        {"-- a.sav b.sav", "marvola: too many arguments"},
         {"--bogus", "marvola: unknown option --bogus"},
     };
     for (const auto& c : cases) {
