@@ -24,16 +24,19 @@ auto shownFigures(const GameState& s) {
     return std::tuple(s.money, s.land, s.slaves, s.ships, s.soldiers, s.riders);
 }
 
-// The fields also go back after every command of the dialog, so that the
-// main window beneath shows the estate as each deal leaves it.
+// Runs the dialog and copies its fields back when it ends; they also go back
+// after every command of the dialog, so that the main window beneath shows
+// the estate as each deal leaves it.
 template <typename CopyBack>
-void keepCurrent(ActionContext& ctx, ui::Dialog& dialog, CopyBack copyBack) {
+void runCopyingBack(ActionContext& ctx, ui::Dialog& dialog, CopyBack copyBack) {
     dialog.afterEveryCommand([&ctx, copyBack] {
         const auto before = shownFigures(ctx.state);
         copyBack();
         if (shownFigures(ctx.state) != before)
             ctx.refreshMainWindow();
     });
+    ctx.services.runModal(dialog);
+    copyBack();
 }
 
 } // namespace
@@ -100,9 +103,7 @@ void runGoodsSale(ActionContext& ctx) {
         s.goods = dialog.stocks;
         s.money = dialog.money;
     };
-    keepCurrent(ctx, dialog, copyBack);
-    ctx.services.runModal(dialog);
-    copyBack();
+    runCopyingBack(ctx, dialog, copyBack);
 }
 
 namespace {
@@ -118,9 +119,7 @@ void runDealDialog(ActionContext& ctx, int32_t& field, int32_t Owner::*copy) {
         field = dialog.*copy;
         ctx.state.money = dialog.money;
     };
-    keepCurrent(ctx, dialog, copyBack);
-    ctx.services.runModal(dialog);
-    copyBack();
+    runCopyingBack(ctx, dialog, copyBack);
 }
 
 } // namespace
@@ -157,9 +156,7 @@ void runTradeShipsDialog(ActionContext& ctx) {
         for (std::size_t port = 0; port < s.tradeShips.size(); ++port)
             addTo(s.tradeShips[port], dialog.shipsSentTo[port]);
     };
-    keepCurrent(ctx, dialog, copyBack);
-    ctx.services.runModal(dialog);
-    copyBack();
+    runCopyingBack(ctx, dialog, copyBack);
     ctx.refreshMainWindow();
 }
 
@@ -177,9 +174,7 @@ void runPrivateersDialog(ActionContext& ctx) {
         s.slaves = dialog.slaves;
         s.privateerShips = dialog.privateerShips;
     };
-    keepCurrent(ctx, dialog, copyBack);
-    ctx.services.runModal(dialog);
-    copyBack();
+    runCopyingBack(ctx, dialog, copyBack);
 }
 
 void runWarMenu(ActionContext& ctx) {
@@ -241,9 +236,7 @@ void runDonations(ActionContext& ctx) {
         s.buildingDonations = dialog.buildingDonations;
         s.nobleBribes = dialog.nobleBribes;
     };
-    keepCurrent(ctx, dialog, copyBack);
-    ctx.services.runModal(dialog);
-    copyBack();
+    runCopyingBack(ctx, dialog, copyBack);
     ctx.refreshMainWindow();
 }
 

@@ -37,12 +37,16 @@ const char* kUsage = "Usage: marvola [--gui | --tui] [GAME.sav]\n"
 
 // A display that is named but cannot be reached falls back to the terminal;
 // a platform chosen through QT_QPA_PLATFORM is left to the desktop program.
-bool displayAvailable() {
+bool displayNamed() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
-    const bool named = (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+    return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+}
+
+bool displayAvailable() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return named && ((platform != nullptr && *platform != '\0') || marvola::displayReachable());
+    return displayNamed() &&
+           ((platform != nullptr && *platform != '\0') || marvola::displayReachable());
 }
 
 [[maybe_unused]] int unavailable(const char* what) {
@@ -72,14 +76,11 @@ int runTui([[maybe_unused]] marvola::Random& random, [[maybe_unused]] const std:
 bool nowhereToPlay() {
     if (::isatty(STDOUT_FILENO))
         return false;
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    const bool named = (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
     std::fprintf(stderr,
                  "marvola: Das Spiel braucht eine grafische Anzeige oder ein Terminal: %s, und "
                  "die Standardausgabe ist kein Terminal.\n",
-                 named ? "die Anzeige ist nicht erreichbar"
-                       : "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt");
+                 displayNamed() ? "die Anzeige ist nicht erreichbar"
+                                : "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt");
     return true;
 }
 
