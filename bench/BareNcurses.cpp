@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal baseline: what any ncursesw program does before its first
 // frame — set up the terminal the way the game does and draw the game's own
 // first frame, the title picture, cell by cell from the file the game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop baseline: a Qt Widgets program that opens one empty dialog of
 // the game's main window size (60 average characters by 12 lines of the
 // dialog font) and nothing else. With MARVOLA_BENCH_EXIT_AFTER_FIRST_FRAME set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless baseline: a program that writes one JSON line, as the script
 // driver's first snapshot is, and ends.
 #include <nlohmann/json.hpp>

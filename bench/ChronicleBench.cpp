@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A year end with its autosave, early in a game and after thousands of years:
 // the autosave adds the new year to the chronicle, so the two cost the same.
 #include "bench/HeadlessServices.h"

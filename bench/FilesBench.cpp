@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, loading and the bitmap reader, each beside the plain file operation
 // on the same bytes that bench/run compares it with.
 #include "persist/SavedGame.h"

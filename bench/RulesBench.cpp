@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot rules: a whole year end, the keypad calculator and the amount reading.
 #include "actions/AmountReading.h"
 #include "actions/Calculator.h"

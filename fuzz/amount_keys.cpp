@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount reading and the keypad calculator. The first byte chooses: even
 // reads the rest as the amount field's text, odd presses the rest as keys.
 // The field never shows more than eight characters except "Error", and only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap reader on any bytes: a picture or one of its three error texts,
 // and a picture with one index per pixel, each within its colour table. A
 // file is read by other means than a stream; both must agree, and so must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game reader on any bytes. A file it accepts must survive a save
 // and a second read unchanged, and a file it refuses must leave the game
 // untouched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script driver's command parser, and the whole game behind it, on any
 // command stream. Every line the driver writes must be one JSON object.
 //

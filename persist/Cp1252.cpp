@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/Cp1252.h"
 
 #include "persist/Utf8Decode.h"

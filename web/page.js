@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page of the browser game. The game itself runs in marvola.wasm and
 // decides everything: after every event it sends the whole stack of windows
 // (templates and live state, see shell/web/Snapshot.h), and this page draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser baseline: a WebAssembly module of the same toolchain and flags
 // as the game's page that does nothing but read the title picture from its
 // preloaded file and draw it into a canvas. Built by bench/web/build-bare

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser page's two figures, as a first visit sees them (a fresh browser
 // context each time, so nothing comes from a cache):
 //   - the bytes of every response up to the title picture drawn, each body

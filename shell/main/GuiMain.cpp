@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop front end as a program of its own: marvola starts it for --gui
 // and when a display is available, so that only the desktop game loads Qt.
 #include "shell/platform/SiblingProgram.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a WebAssembly module of the browser page (web/page.js): the
 // page mounts the browser's storage at /home/web before this runs and fills
 // it before the player's first event; nothing may be made there before.

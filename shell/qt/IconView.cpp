@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qt/IconView.h"
 
 #include "shell/qt/IconStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qt/PictureWindow.h"
 
 #include "shell/platform/BenchHooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tui/DialogLayer.h"
 
 #include "resources/TradeIds.h"

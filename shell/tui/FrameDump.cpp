@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tui/FrameDump.h"
 
 #ifdef MARVOLA_BENCH_HOOKS

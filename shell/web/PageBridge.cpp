@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls into the page exist only where the game runs in a browser.
 #ifdef __EMSCRIPTEN__
 #include "shell/web/PageBridge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActionFixture.h"
 #include "actions/Launchers.h"
 #include "resources/TradeIds.h"

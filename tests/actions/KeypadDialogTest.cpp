@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "actions/KeypadDialog.h"
 #include "ScriptedServices.h"
 #include "resources/WarIds.h"

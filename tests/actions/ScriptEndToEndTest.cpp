@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actions played through the whole program: the marvola binary in its
 // script mode, from the main window's buttons to the state it reports.
 #include "resources/DonationIds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/HistoryFile.h"
 #include "persist/SavedGame.h"
 #include "tests/faults/FaultFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every input in fuzz/corpus through the code its fuzz target checks.
 // A case the fuzzer finds is added to its target's folder there (named for
 // what it shows), so that it is tested here on every build and seeds every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hang-up save against what ends games in earnest: many programs ending
 // at the same moment on one state folder, and folders that say no.
 #include "persist/Autosave.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading what only looks like a saved game: devices, FIFOs, files that fail
 // to read, folders and files far too large. Each is refused with the error box
 // the player knows and the running game stays as it was. Every case runs in a

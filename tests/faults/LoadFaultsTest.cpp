@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading damaged files: every fixture cut at every byte and with random bytes
 // changed either loads as a valid game or is refused, and a refused file never
 // changes the running game. Through the script driver the player sees the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving where the disk says no: the previous save stays intact and loadable,
 // no stray temporary file is left, and the game tells the player.
 #include "persist/AtomicFile.h"

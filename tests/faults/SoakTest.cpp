@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long game through the script driver: years of random actions in the
 // trade, war and donation dialogs, each year closed by its year end, and the
 // state checked after every year: nothing is still under way, the title

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OpenedDialogs.h"
 #include "persist/SavedGame.h"
 #include "resources/MainWindowIds.h"

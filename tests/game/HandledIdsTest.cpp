@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog object of the game against the template it names: a handler
 // for an id the player cannot click is dead, a button without a handler does
 // nothing.

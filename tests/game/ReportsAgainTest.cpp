@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reports of a year shown again from the chronicle are the windows the
 // year end showed, text for text, the promotion's "Info" included.
 #include "resources/Templates.h"

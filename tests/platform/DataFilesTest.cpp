@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture files as a hostile folder may offer them: what is no regular
 // file, a header that asks for more pixels than any picture of the game, and
 // files planted in the current directory in place of the shipped ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the windows: asked through Qt's accessibility
 // interfaces inside the process, which the platform's bridge hands on as they
 // are.

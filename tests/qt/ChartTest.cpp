@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle's chart on the desktop: drawn from the dialog's points, named
 // for screen readers after the figure shown, and empty while there is nothing
 // to draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop learns of the program from its installed files: the menu
 // entry, the type of a saved game and the metainfo must name the same things,
 // and the metainfo must pass the tool that software centres trust.

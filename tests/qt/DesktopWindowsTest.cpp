@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the desktop front end puts its windows before the player: captions as the
 // game has them, Qt's own windows in German, windows centred and kept in place,
 // the focus back where it was, and a saved game named at start opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double clicks on the desktop, sent as the window system sends them (with
 // their own times and screen places): the second press of a double click never
 // reaches the window that its first click opened, and every other press does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way the desktop game starts puts the first main window's focus on
 // "Handel": a double Enter past the title picture opens the trade menu and
 // nothing else, never a year end.

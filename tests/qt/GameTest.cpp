@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on the desktop front end, played with the mouse.
 #include "shell/game/Game.h"
 #include "QtTestSupport.h"

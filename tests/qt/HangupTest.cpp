@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop game ended from outside. A child process (this test program
 // again, running only the game) plays as the program does, on the offscreen
 // platform with a state folder of the test's own, and is sent a signal while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every icon the game's dialogs name has a drawing that renders; with
 // MARVOLA_SCREENSHOTS set, a sheet of them all is written for a look by eye.
 #include "shell/qt/IconStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard rule on the desktop: every case of the shared table played with
 // real key strokes on a real template window, sent where the focus is.
 #include "QtTestSupport.h"

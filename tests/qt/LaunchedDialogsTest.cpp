@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every action dialog opened as the main window opens it, through its launcher
 // on a new game: it must show whole as the game fills it, and with
 // MARVOLA_SCREENSHOTS set its picture is what a player sees.

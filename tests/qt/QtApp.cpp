@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One application object for the whole test program, on the offscreen platform,
 // set up as the program sets up its own.
 #include "shell/qt/QtMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog services other than the template windows, each driven as the
 // player drives it.
 #include "QtTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every template, drawn by the one renderer: each control shown, inside its
 // window, clear of the others, its text whole. With MARVOLA_SCREENSHOTS set to
 // a folder, a picture of every window that no launcher opens is written there

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronicle through the script driver: what `state` reports of it, the
 // CHRONIK window, and the file that travels beside a saved game.
 #include "ScriptRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/YearlyEvent.h"
 #include "YearEndFakes.h"
 #include "sim/GainFormat.h"

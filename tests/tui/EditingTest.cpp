@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/FileNames.h"
 #include "shell/tui/EditLine.h"
 #include "shell/tui/FileChooser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tui/Icons.h"
 #include "resources/Templates.h"
 #include "shell/tui/ColorMatch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/Templates.h"
 #include "shell/tui/DialogLayer.h"
 #include "shell/tui/EditLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/KeyboardCases.h"
 #include "resources/Templates.h"
 #include "ui/DialogWindow.h"

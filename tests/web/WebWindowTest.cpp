@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/web/WebWindow.h"
 #include "resources/Templates.h"
 #include "tests/ui/KeyboardCases.h"

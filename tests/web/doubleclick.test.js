@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses that cost a year: a double Enter past the title picture, and the
 // second press of a double click, which must never reach the window its first
 // click opened (the first report's "Weiter" lies under "Ende der Runde").

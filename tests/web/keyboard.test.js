@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game in the page by keyboard alone: the page hands Tab, Enter, Esc, the
 // arrows, Space and Alt+letter to the game's keyboard rule, typing goes into
 // the fields.

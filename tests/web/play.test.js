@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game in the page with the mouse, from the title picture through a year
 // with a deal, a save the native program reads and writes byte for byte the
 // same, a reload of the page and the game loaded back, to its chronicle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the terminal's icon pictures as a C++ table: every SVG named on the
 // command line, and the stop sign the desktop's question box shows, each
 // shrunk to the cells an icon control takes in the terminal. The icon is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the two picture files of the game, mvtbild.bmp and karte2.bmp, into the
 // folder given on the command line.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture as the page must show it, read from the game's own file:
 // an uncompressed 8-bit bitmap, bottom row first, its palette blue green red.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headless Chromium for the page's tests and benchmarks: which browser, how it
 // is started, and how downloads are caught.
 'use strict';

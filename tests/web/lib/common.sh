@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by tests/web/run and bench/web/run (sourced): the npm packages as the
 # lock file pins them, and a static server for a folder.
 

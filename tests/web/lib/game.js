@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the page as a player does, through its data attributes: the window
 // on top (body's data-window), controls by their ids, the main window's figures.
 'use strict';

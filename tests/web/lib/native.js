@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native program's script driver (docs/script-protocol.md), to have it
 // load a game the page saved and save it again.
 'use strict';
