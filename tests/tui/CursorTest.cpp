@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameInTmux.h"
+#include "TableStrokes.h"
 #include "WindowAlone.h"
 #include "shell/tui/DialogLayer.h"
-#include "shell/tui/EditLine.h"
 #include "shell/tui/Layout.h"
 #include "tests/ui/KeyboardCases.h"
 
@@ -23,13 +23,13 @@ namespace marvola::tui::testing {
 namespace {
 
 using marvola::testing::KeyboardCase;
-using marvola::testing::Keystroke;
 using marvola::testing::RecordingDialog;
-using marvola::testing::Stroke;
 using Clock = std::chrono::steady_clock;
 using Cursor = TmuxSession::Cursor;
 
 constexpr auto kPatience = std::chrono::seconds(10);
+// What an empty field reads from its caret on.
+const std::string kEmptyField(10, ' ');
 constexpr auto kPoll = std::chrono::milliseconds(40);
 
 // Polls the cursor until the check finds nothing amiss (it returns what is
@@ -50,57 +50,6 @@ void expectCursor(const TmuxSession& session,
     ADD_FAILURE() << "after " << after << ": " << wrong << "\ncursor at row " << c.row
                   << ", column " << c.col << " of\n"
                   << session.screen();
-}
-
-// One key of the table as the terminal reads it and as tmux sends it.
-struct Press {
-    Input in;
-    std::string key;     // a tmux key name, or
-    std::string literal; // a character typed
-};
-
-Press charPress(std::string text, Key key = Key::Char) {
-    Input in{key};
-    in.text = text;
-    if (key == Key::Alt)
-        return {in, "M-" + text, {}};
-    return {in, {}, text};
-}
-
-std::vector<Press> pressesFor(const Keystroke& k) {
-    switch (k.key) {
-    case Stroke::Tab:
-        return {{{Key::Tab}, "Tab", {}}};
-    case Stroke::BackTab:
-        return {{{Key::BackTab}, "BTab", {}}};
-    case Stroke::Enter:
-        return {{{Key::Enter}, "Enter", {}}};
-    case Stroke::Space: {
-        Press p = charPress(" ");
-        p.key = "Space";
-        p.literal.clear();
-        return {p};
-    }
-    case Stroke::Escape:
-        return {{{Key::Escape}, "Escape", {}}};
-    case Stroke::Up:
-        return {{{Key::Up}, "Up", {}}};
-    case Stroke::Down:
-        return {{{Key::Down}, "Down", {}}};
-    case Stroke::Left:
-        return {{{Key::Left}, "Left", {}}};
-    case Stroke::Right:
-        return {{{Key::Right}, "Right", {}}};
-    case Stroke::Alt:
-        return {charPress(k.text, Key::Alt)};
-    case Stroke::Type: {
-        std::vector<Press> out;
-        for (const auto& ch : splitChars(k.text))
-            out.push_back(charPress(ch));
-        return out;
-    }
-    }
-    return {};
 }
 
 // What is wrong with the cursor for the control that has the focus on the
@@ -206,7 +155,7 @@ struct Heard {
 
 class ByEar : public GameInTmux, public ::testing::WithParamInterface<std::string> {
   protected:
-    void play(const std::vector<Heard>& steps, bool shown = true) {
+    void play(const std::vector<Heard>& steps) {
         std::string done = "the start";
         for (const Heard& step : steps) {
             for (const auto& key : step.keys) {
@@ -219,8 +168,8 @@ class ByEar : public GameInTmux, public ::testing::WithParamInterface<std::strin
             expectCursor(
                 *session_,
                 [&](const Cursor& c) -> std::string {
-                    if (c.shown != shown)
-                        return shown ? "the cursor does not show" : "the cursor shows";
+                    if (!c.shown)
+                        return "the cursor does not show";
                     if (!step.fromCursor.empty() && c.fromCursor().rfind(step.fromCursor, 0) != 0)
                         return "the line from the cursor is not \"" + step.fromCursor + "…\"";
                     const std::string before = c.beforeCursor();
@@ -249,8 +198,8 @@ TEST_P(ByEar, EveryWindowReadsWhatHasTheFocus) {
         {{"Down"}, "Laden"},
         {{"Right"}, "Chronik"},
         {{"Escape"}, "Krieg ]"},
-        {{"M-s", "n"}, {}, "  "}, // the empty name field
-        {{"Left"}, {}, "  "},
+        {{"M-s", "n"}, kEmptyField}, // the name
+        {{"Left"}, kEmptyField},
         {{"=Marcus"}, {}, "Marcus"},
         {{"Tab"}, "OK ]"},
         {{"Tab"}, "Abbrechen ]"},
@@ -258,7 +207,7 @@ TEST_P(ByEar, EveryWindowReadsWhatHasTheFocus) {
         {{"Enter"}, "Handel ]"},
         {{"Enter"}, "Schiffe ]"},
         {{"Tab"}, "Warenverkauf ]"},
-        {{"Enter"}, {}, "  "}, // the amount, empty
+        {{"Enter"}, kEmptyField}, // the amount
         {{"BTab"}, "•) Getreide"},
         {{"Down"}, "•) Datteln"},
         {{"Tab"}, {}, "0"},
@@ -387,8 +336,8 @@ TEST_F(Output, AKeyThatChangesNothingWritesNothing) {
         std::string shown;              // a text of the window reached
         std::string focus;              // what the cursor reads there
         std::vector<std::string> noOps;
-        std::string change; // and the key that takes it back
-        std::string back;
+        std::string change;  // a key that moves the focus
+        std::string back;    // and the key that takes it back
         std::string changed; // what the cursor reads after the change
     };
     session_->keys({"Enter"});
@@ -408,7 +357,7 @@ TEST_F(Output, AKeyThatChangesNothingWritesNothing) {
              Case{"EmptyNameField",
                   {"M-s", "n"},
                   "Wie wollen sie heißen?",
-                  "",
+                  kEmptyField,
                   {"Left", "Right", "Home", "End", "BSpace", "DC"},
                   "Tab",
                   "BTab",
