@@ -11,8 +11,9 @@ window.MarvolaAria = (function () {
 
     // ---- the status line ------------------------------------------------------
     // Emptied first, so that a text said before is said again when it comes
-    // back (two refusals in a row), and filled a moment later, when screen
-    // readers have seen it empty.
+    // again (the same display after two keys), and filled a moment later,
+    // when screen readers have seen it empty. A text not yet said when the
+    // next comes has passed (the calculator's display of a moment ago).
     let said = '';
     let sayTimer = null;
     function announce(text) {
@@ -22,6 +23,7 @@ window.MarvolaAria = (function () {
         status.textContent = '';
         said = text;
         sayTimer = setTimeout(() => {
+            sayTimer = null;
             status.textContent = said;
             document.body.dataset.said = String(Number(document.body.dataset.said || 0) + 1);
         }, 60);
@@ -29,21 +31,15 @@ window.MarvolaAria = (function () {
     // What the status line said belongs to the window it was said in.
     function quiet() {
         clearTimeout(sayTimer);
+        sayTimer = null;
         said = '';
         status.textContent = '';
     }
 
     // ---- names -----------------------------------------------------------------
-    // "&Neu" reads "Neu"; "&&" is one "&".
-    function plain(text) {
-        return (text || '').replace(/&(&?)/g, '$1');
-    }
     // A label with an underlined letter is named as one word: the element
     // around the letter would split it for some screen readers ("Datei
     // h ochladen"). A trailing ellipsis is not read.
-    function mnemonicName(text) {
-        return spoken(plain(text));
-    }
     function spoken(shownText) {
         return (shownText || '').replace(/\s*…$/, '').trim();
     }
@@ -71,18 +67,6 @@ window.MarvolaAria = (function () {
     // A window of questions and errors interrupts: an alert dialog.
     const ALERTS = new Set(['MESSAGEBOX', 'ERRORBOX']);
 
-    // Fixed texts of a window in reading order: what a report or a question
-    // says. Empty texts and those of other controls' labels are left out.
-    function describingTexts(el, win) {
-        const out = [];
-        if (win.picture || !win.controls) return out;
-        win.controls.forEach((c, i) => {
-            if (c.kind !== 'text' || !plain(c.text).trim()) return;
-            out.push(el.controls[i]);
-        });
-        return out;
-    }
-
     // What the window is, once, when it is made.
     function dressWindow(el, win) {
         el.setAttribute('role', ALERTS.has(win.name) ? 'alertdialog' : 'dialog');
@@ -104,9 +88,9 @@ window.MarvolaAria = (function () {
             const owner = u.closest('button, [role=menuitem]');
             if (owner && !owner.dataset.index) owner.setAttribute('aria-label', spoken(owner.textContent));
         });
+        el.querySelectorAll(':scope > .popup').forEach(box => dressMenu(box, el));
         // The page's own description element, filled by update().
         const about = document.createElement('div');
-        about.className = 'a11y-only';
         about.hidden = true;
         el.appendChild(about);
         el.a11yAbout = about;
@@ -140,71 +124,73 @@ window.MarvolaAria = (function () {
         if (field) setAttr(field, 'aria-activedescendant', current ? current.id : '');
     }
 
-    // Fields without a name of their own are named by the text that asks for
-    // them: the nearest fixed text above or to the left.
-    function askingText(win, c) {
-        let best = null;
-        let bestDistance = Infinity;
-        win.controls.forEach(t => {
-            if (t.kind !== 'text' || !t.text.trim() || t.y > c.y + c.h / 2) return;
-            const distance = Math.abs(c.y - (t.y + t.h)) + Math.max(0, t.x - c.x) / 4;
-            if (distance < bestDistance) { best = t; bestDistance = distance; }
-        });
-        return best ? plain(best.text).trim() : '';
+    // A menu that opens takes the focus, its highlighted command holding it,
+    // so that each command is read as the arrows reach it; when it closes the
+    // focus goes back to where it was (the game then moves it on if a
+    // command opened a window).
+    function dressMenu(box, windowEl) {
+        const title = windowEl.querySelector(`.menubar [data-popup="${box.dataset.popup}"]`);
+        if (title) {
+            title.setAttribute('aria-haspopup', 'menu');
+            title.setAttribute('aria-expanded', 'false');
+            title.setAttribute('aria-controls', idOf(box));
+            box.setAttribute('aria-labelledby', idOf(title));
+        }
+        box.querySelectorAll('.item').forEach(row => { row.tabIndex = -1; });
+        let before = null;
+        new MutationObserver(() => {
+            const open = !box.hidden;
+            if (title) setAttr(title, 'aria-expanded', open ? 'true' : 'false');
+            if (open) {
+                if (!before && !box.contains(document.activeElement)) before = document.activeElement;
+                const current = box.querySelector('.item.current');
+                if (current && document.activeElement !== current) current.focus({ preventScroll: true });
+            } else {
+                const back = before;
+                before = null;
+                const at = document.activeElement;
+                const lost = !at || at === document.body || box.contains(at);
+                if (lost && back && back.isConnected && !back.closest('[inert]'))
+                    back.focus({ preventScroll: true });
+            }
+        }).observe(box, { subtree: true, attributes: true, attributeFilter: ['hidden', 'class'] });
     }
 
+    // Each control's name and description come with the snapshot (the one
+    // table of every front end); a radio row is named through its input.
     function nameControls(el, win) {
         win.controls.forEach((c, i) => {
             const ctl = el.controls[i];
             if (!ctl) return;
-            const target = focusable(ctl);
-            let name = c.accName;
-            if (name === undefined) {
-                if (c.kind === 'button' || c.kind === 'radio') name = mnemonicName(c.text);
-                else if (c.kind === 'edit' && !win.service) name = askingText(win, c);
-                else if (c.kind === 'edit') {
-                    const prompt = win.controls.find(t => t.kind === 'text' && t.text.trim());
-                    name = prompt ? plain(prompt.text).trim() : '';
-                }
-            }
-            if (c.kind === 'button' || c.kind === 'radio' || c.kind === 'edit') {
-                setAttr(target, 'aria-label', name);
+            if (c.accName !== undefined) {
+                const target = focusable(ctl);
+                setAttr(target, 'aria-label', c.accName);
                 setAttr(target, 'aria-description', c.accDescription);
-            } else if (c.kind === 'group' && name) {
-                setAttr(ctl, 'role', 'group');
-                setAttr(ctl, 'aria-label', name);
             } else if (c.kind === 'icon') {
-                // An icon is a picture of what its window is about; its
-                // window's name says it already.
+                // An icon shows what its window is about, which the window's
+                // name says.
                 setAttr(ctl, 'aria-hidden', 'true');
             }
         });
     }
 
-    // A report or a question is described by its text: the description the
-    // snapshot brings, else its fixed texts in reading order.
+    // A window is described by what it shows (a report its figures with
+    // their labels, a question its text), read after its name.
     function describe(el, win) {
         const about = el.a11yAbout;
-        if (win.accDescription !== undefined) {
-            if (about.textContent !== win.accDescription) about.textContent = win.accDescription;
-            setAttr(el, 'aria-describedby', win.accDescription ? idOf(about) : '');
-            return;
-        }
-        if (!win.describe && !ALERTS.has(win.name)) return;
-        const texts = describingTexts(el, win);
-        setAttr(el, 'aria-describedby', texts.map(idOf).join(' '));
+        const text = win.accDescription || '';
+        if (about.textContent !== text) about.textContent = text;
+        setAttr(el, 'aria-describedby', text ? idOf(about) : '');
     }
 
     // ---- what changed ---------------------------------------------------------
-    // The texts that say a result (the snapshot marks them "live") are said
-    // when they change in the window on top; a notice when it comes.
+    // The game says what an event changed (a result, a refusal, the
+    // calculator's display, the main window's year and money when the player
+    // is back in it); each new number once. What the status region said
+    // belongs to the window it was said in.
     let topSerial = -1;
-    let liveTexts = new Map();
-    function liveIndexes(win) {
-        const out = [];
-        (win.controls || []).forEach((c, i) => { if (c.live) out.push(i); });
-        return out;
-    }
+    let saidNumber = 0;
+    let noticeNumber = 0;
 
     function update(snapshot, shownEls) {
         const windows = snapshot.windows || [];
@@ -216,18 +202,27 @@ window.MarvolaAria = (function () {
         });
         let top = -1;
         windows.forEach((win, i) => { if (!win.hidden) top = i; });
-        const win = top >= 0 ? windows[top] : null;
-        const serialOnTop = win ? win.serial : -1;
-        const now = new Map();
-        if (win) for (const i of liveIndexes(win)) now.set(i, win.controls[i].text);
+        const serialOnTop = top >= 0 ? windows[top].serial : -1;
         if (serialOnTop !== topSerial) {
             topSerial = serialOnTop;
             quiet();
-        } else {
-            for (const [i, text] of now) if (liveTexts.get(i) !== text && text) announce(plain(text));
         }
-        liveTexts = now;
+        // A notice first (what the program did), then what the game says,
+        // as one text.
+        const parts = [];
+        const notice = snapshot.notice;
+        if (notice && notice.number !== noticeNumber) {
+            noticeNumber = notice.number;
+            parts.push(notice.text.trim());
+        }
+        const news = snapshot.said;
+        if (news && news.number !== saidNumber) {
+            saidNumber = news.number;
+            parts.push(news.text.trim());
+        }
+        const text = parts.filter(Boolean).map((p, i, all) => (i + 1 < all.length ? p.replace(/([^.!?:])$/, '$1.') : p)).join(' ');
+        if (text) announce(text);
     }
 
-    return { announce, quiet, dressWindow, update, mnemonicName };
+    return { dressWindow, update };
 })();

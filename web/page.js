@@ -789,7 +789,6 @@
         noticeNumber = notice.number;
         noticeBox.textContent = notice.text;
         noticeBox.hidden = false;
-        aria.announce(notice.text);
         clearTimeout(noticeTimer);
         noticeTimer = setTimeout(() => { noticeBox.hidden = true; }, 8000);
     }

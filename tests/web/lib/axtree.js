@@ -22,7 +22,8 @@ async function session(page) {
 
 function value(v) {
     if (!v) return undefined;
-    if (v.type === 'idref' || v.type === 'idrefList') return (v.relatedNodes || []).map(n => n.text || n.idref).join(' ');
+    // A reference is given as the ids it names.
+    if (v.type === 'idref' || v.type === 'idrefList') return (v.relatedNodes || []).map(n => n.idref).join(' ');
     return v.value;
 }
 

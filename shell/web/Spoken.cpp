@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/web/Spoken.h"
+
+namespace marvola::web {
+
+std::string spokenAfter(const ui::DialogWindow& w, const ui::accessible::Texts& before,
+                        bool cameBack, bool typed) {
+    if (cameBack) {
+        std::string summary = ui::accessible::returnSummary(w);
+        if (summary != ui::accessible::windowName(w))
+            return summary;
+    } else if (typed) {
+        return {};
+    }
+    return ui::accessible::announcement(w, before);
+}
+
+} // namespace marvola::web
