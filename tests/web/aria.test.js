@@ -242,7 +242,11 @@ describe('the page with a screen reader', { skip: !URL && 'MARVOLA_WEB_URL is no
         await alt('i');
         await press('Enter');
         await g.onTop(page, 'CHRONIK');
-        const names = controls(await topWindow());
+        const chronicle = await topWindow();
+        const names = controls(chronicle);
+        // A row's button is described by the rest of its row, with the headings.
+        const [row] = findAll(chronicle, x => x.name === 'Berichte 202 v.Chr');
+        assert.match(row?.description ?? '', /Vermögen \d+/);
         for (const year of ['202 v.Chr', '201 v.Chr'])
             assert.ok(names.includes(`button: Berichte ${year}`), names.join(', '));
         assert.ok(!names.includes('button: Berichte'), names.join(', '));
