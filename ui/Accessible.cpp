@@ -307,7 +307,7 @@ std::string returnSummary(const DialogWindow& w) {
             return textOf(row.title);
         return fill(spoken::kMainSummary, {year, textOf(row.title), textOf(row.money)});
     }
-    return windowName(w);
+    return {};
 }
 
 Texts texts(const DialogWindow& w) {

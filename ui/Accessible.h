@@ -42,8 +42,8 @@ std::string windowName(const DialogWindow& w);
 // out.
 std::string windowDescription(const DialogWindow& w);
 // What a window says when the player comes back to it (the main window after
-// a dialog, a year end or a load): the year, the title and the money; other
-// windows their name.
+// a dialog, a year end or a load): the year, the title and the money; empty
+// for the windows that have no such summary.
 std::string returnSummary(const DialogWindow& w);
 
 // The texts of every control, taken before an event, to tell afterwards what

@@ -193,6 +193,7 @@ TEST(Accessible, AWindowReadsItsFiguresWithTheirLabelsAndUnits) {
     main.window.setText(m::kYear, "202 v.Chr ");
     main.window.setText(m::kMoney, "4000");
     EXPECT_EQ(a11y::returnSummary(main.window), "202 v.Chr, Römer Gaius, 4000 Sesterzen");
+    EXPECT_EQ(a11y::returnSummary(report.window), "");
     const std::string all = a11y::windowDescription(main.window);
     EXPECT_NE(all.find("Römer Gaius 202 v.Chr. Vermögen : 4000 Sesterzen. Land : 0 Morgen."),
               std::string::npos)
