@@ -6,8 +6,7 @@ namespace marvola::web {
 std::string spokenAfter(const ui::DialogWindow& w, const ui::accessible::Texts& before,
                         bool cameBack, bool typed) {
     if (cameBack) {
-        std::string summary = ui::accessible::returnSummary(w);
-        if (summary != ui::accessible::windowName(w))
+        if (std::string summary = ui::accessible::returnSummary(w); !summary.empty())
             return summary;
     } else if (typed) {
         return {};
