@@ -13,7 +13,8 @@
 
     const desk = document.getElementById('desk');
     const noticeBox = document.getElementById('notice');
-    const aria = window.MarvolaAria;
+    // What screen readers hear (aria.js); the game plays without it.
+    const aria = window.MarvolaAria || (console.warn('marvola: aria.js is missing'), { dressWindow() {}, update() {} });
 
     // ---- events to the game ------------------------------------------------
     const queue = [];

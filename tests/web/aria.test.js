@@ -48,6 +48,8 @@ describe('the page with a screen reader', { skip: !URL && 'MARVOLA_WEB_URL is no
     async function said(before) {
         await page.waitForFunction(n => Number(document.body.dataset.said || 0) > n, { timeout: g.WAIT }, before);
         const node = await axTree(page, '#status');
+        // A modal window must not shut the status region out of the tree.
+        assert.ok(!node.ignored, 'the status region is left out of the tree');
         return textOf(node);
     }
     const sayings = () => page.evaluate(() => Number(document.body.dataset.said || 0));

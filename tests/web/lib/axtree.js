@@ -28,7 +28,8 @@ function value(v) {
 }
 
 // The tree below the first element the selector finds (null for none):
-// { role, name, description, focused, modal, ..., children }.
+// { role, name, description, focused, modal, ..., children }, and ignored:
+// true where the tree leaves that element out.
 async function axTree(page, selector) {
     const cdp = await session(page);
     const { result } = await cdp.send('Runtime.evaluate', { expression: `document.querySelector(${JSON.stringify(selector)})` });
@@ -59,6 +60,8 @@ async function axTree(page, selector) {
     }
     const tree = shape(root);
     delete tree.skip;
+    // The element asked for is there even when the tree leaves it out.
+    if (root.ignored) tree.ignored = true;
     return tree;
 }
 
