@@ -44,6 +44,16 @@ window.MarvolaAria = (function () {
         return (shownText || '').replace(/\s*…$/, '').trim();
     }
 
+    // The letter "&" marks ("&&" is an "&"), as Alt+letter presses it.
+    function mnemonicLetter(text) {
+        for (let i = 0; i + 1 < (text || '').length; ++i) {
+            if (text[i] !== '&') continue;
+            if (text[i + 1] === '&') { ++i; continue; }
+            return text[i + 1].toUpperCase();
+        }
+        return '';
+    }
+
     let ids = 0;
     function idOf(el) {
         if (!el.id) el.id = 'a11y-' + (++ids);
@@ -84,9 +94,13 @@ window.MarvolaAria = (function () {
         el.querySelectorAll('[role=listbox]').forEach(list => dressList(list, el));
         // The page's own buttons and the menus: the game's controls are named
         // by update(), a radio row through its input.
+        // Each says its key: a command of an open menu its letter alone.
         el.querySelectorAll('u').forEach(u => {
             const owner = u.closest('button, [role=menuitem]');
-            if (owner && !owner.dataset.index) owner.setAttribute('aria-label', spoken(owner.textContent));
+            if (!owner || owner.dataset.index) return;
+            owner.setAttribute('aria-label', spoken(owner.textContent));
+            const letter = u.textContent.toUpperCase();
+            owner.setAttribute('aria-keyshortcuts', owner.closest('.popup') ? letter : 'Alt+' + letter);
         });
         el.querySelectorAll(':scope > .popup').forEach(box => dressMenu(box, el));
         // The page's own description element, filled by update().
@@ -166,6 +180,8 @@ window.MarvolaAria = (function () {
                 const target = focusable(ctl);
                 setAttr(target, 'aria-label', c.accName);
                 setAttr(target, 'aria-description', c.accDescription);
+                const letter = mnemonicLetter(c.text);
+                setAttr(target, 'aria-keyshortcuts', letter && 'Alt+' + letter);
             } else if (c.kind === 'icon') {
                 // An icon shows what its window is about, which the window's
                 // name says.

@@ -88,11 +88,13 @@ describe('the page with a screen reader', { skip: !URL && 'MARVOLA_WEB_URL is no
         assert.deepEqual(controls(main), ['menuitem: Spiel', 'menuitem: Information',
             'button: Handel', 'button: Krieg', 'button: Abgaben', 'button: Ende der Runde']);
         await focusIs('button: Handel');
-
         // An open menu holds the focus on its highlighted command, and gives
-        // it back when it closes.
+        // it back when it closes. The menus say their keys: Alt and the
+        // letter, in an open menu the letter.
         await alt('s');
         await focusIs('menuitem: Neu');
+        const key = async name => findAll(await topWindow(), x => x.role === 'menuitem' && x.name === name)[0]?.keyshortcuts;
+        assert.deepEqual([await key('Spiel'), await key('Information'), await key('Laden')], ['Alt+S', 'Alt+I', 'L']);
         await press('ArrowDown');
         await focusIs('menuitem: Laden');
         await press('Escape');
@@ -299,6 +301,9 @@ describe('the page with a screen reader', { skip: !URL && 'MARVOLA_WEB_URL is no
         assert.ok(options.length >= 2, `options: ${options.map(o => o.name)}`);
         assert.ok(options.every(o => o.selected === false), 'an option is selected before any is picked');
         assert.ok(controls(open).includes('button: Datei hochladen'), controls(open).join(', '));
+        // Each says its key.
+        const keysOf = names => names.map(name => findAll(open, x => x.name === name)[0]?.keyshortcuts);
+        assert.deepEqual(keysOf(['Datei hochladen']), ['Alt+H']);
         const [field] = findAll(open, x => x.focused);
         assert.deepEqual([field.role, field.name], ['combobox', open.name]);
 

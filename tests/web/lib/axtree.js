@@ -5,7 +5,7 @@
 // inline text boxes left out.
 'use strict';
 
-const PROPERTIES = ['focused', 'modal', 'selected', 'checked', 'disabled', 'live', 'atomic', 'activedescendant'];
+const PROPERTIES = ['focused', 'modal', 'selected', 'checked', 'disabled', 'live', 'atomic', 'activedescendant', 'keyshortcuts'];
 
 // A session per page, kept: a new one each time would be slow.
 const sessions = new WeakMap();
