@@ -13,6 +13,8 @@
 
     const desk = document.getElementById('desk');
     const noticeBox = document.getElementById('notice');
+    // What screen readers hear (aria.js); the game plays without it.
+    const aria = window.MarvolaAria || (console.warn('marvola: aria.js is missing'), { dressWindow() {}, update() {} });
 
     // ---- events to the game ------------------------------------------------
     const queue = [];
@@ -243,23 +245,6 @@
         return el;
     }
 
-    // A field is named for screen readers by the text that asks for it: the
-    // nearest fixed text above it or to its left.
-    function labelFields(el, win) {
-        if (win.picture) return;
-        win.controls.forEach((c, i) => {
-            if (c.kind !== 'edit') return;
-            let best = null;
-            let bestDistance = Infinity;
-            win.controls.forEach(t => {
-                if (t.kind !== 'text' || !t.text.trim() || t.y > c.y + c.h / 2) return;
-                const distance = Math.abs(c.y - (t.y + t.h)) + Math.max(0, t.x - c.x) / 4;
-                if (distance < bestDistance) { best = t; bestDistance = distance; }
-            });
-            if (best) el.controls[i].setAttribute('aria-label', plain(best.text).trim());
-        });
-    }
-
     function placeControl(el, c) {
         el.style.left = Math.round(c.x * unitX) + 'px';
         el.style.top = Math.round(c.y * unitY) + 'px';
@@ -442,6 +427,7 @@
                 el.appendChild(bar);
             }
         }
+        aria.dressWindow(el, win);
         return el;
     }
 
@@ -736,7 +722,6 @@
             shown.push(el);
             el.placed = false;
         }
-        for (let i = keep; i < windows.length; ++i) labelFields(shown[i], windows[i]);
         let top = -1;
         windows.forEach((win, i) => {
             const el = shown[i];
@@ -755,6 +740,7 @@
             el.classList.toggle('below', !onTop);
             if (onTop) el.setAttribute('aria-modal', 'true'); else el.removeAttribute('aria-modal');
         });
+        aria.update(snapshot, shown);
         document.body.dataset.window = top >= 0 ? windows[top].name : '';
         document.body.dataset.serial = String(serialOnTop);
         if (top >= 0) focusControl(shown[top], windows[top]);

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -19,9 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -128,6 +132,49 @@ std::string mnemonicLetter(const QKeySequence& sequence) {
     return ui::foldLetter(fromQt(QString(QChar(key)).toLower()));
 }
 
+// The application's style, but a menu bar that puts what follows a separator
+// at its right end, as QMenuBar does where the style asks for it.
+class SeparatingMenuBarStyle final : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DrawMenuBarSeparator)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* separatingMenuBarStyle() {
+    static QPointer<QStyle> style;
+    if (style == nullptr) {
+        style = new SeparatingMenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// The bar is as high as it was while its right-hand menus sat in a bar of
+// their own in its corner, which made it taller: the window stays as it was.
+void keepCornerBarHeight(QMenuBar& bar, const ui::MenuTemplate& menu) {
+    QMenuBar probe;
+    probe.setFont(bar.font());
+    probe.setStyle(bar.style());
+    QMenuBar* corner = nullptr;
+    for (const auto& popup : menu.popups) {
+        if (!popup.rightAligned) {
+            probe.addMenu(toQt(popup.text));
+            continue;
+        }
+        if (corner == nullptr) {
+            corner = new QMenuBar(&probe);
+            probe.setCornerWidget(corner, Qt::TopRightCorner);
+        }
+        corner->addMenu(toQt(popup.text));
+    }
+    bar.setMinimumHeight(probe.sizeHint().height());
+}
+
 Qt::Alignment textAlignment(const ui::ControlTemplate& c) {
     if (ui::hasStyle(c, ui::Right))
         return Qt::AlignRight | Qt::AlignTop;
@@ -227,7 +274,7 @@ QWidget* TemplateDialog::makeControl(const ui::ControlState& control, QWidget* c
         break;
     }
     case ControlKind::Text: {
-        auto* label = new QLabel(canvas);
+        auto* label = new TemplateLabel(canvas);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(textAlignment(c));
@@ -259,19 +306,15 @@ QWidget* TemplateDialog::makeControl(const ui::ControlState& control, QWidget* c
 }
 
 void TemplateDialog::buildMenuBar() {
+    // One bar, so that the arrow keys go from menu to menu and a screen reader
+    // finds them all; the popups after its separator stand at the right end.
     menuBar_ = new QMenuBar(this);
-    // The right-hand popups sit in a bar of their own in the corner.
-    QMenuBar* corner = nullptr;
+    menuBar_->setStyle(separatingMenuBarStyle());
+    bool parted = false;
     for (const auto& popup : model_.menu()->popups) {
-        QMenuBar* bar = menuBar_;
-        if (popup.rightAligned) {
-            if (corner == nullptr) {
-                corner = new QMenuBar(menuBar_);
-                menuBar_->setCornerWidget(corner, Qt::TopRightCorner);
-            }
-            bar = corner;
-        }
-        QMenu* menu = bar->addMenu(toQt(popup.text));
+        if (popup.rightAligned && !std::exchange(parted, true))
+            menuBar_->addSeparator();
+        QMenu* menu = menuBar_->addMenu(toQt(popup.text));
         for (const auto& item : popup.items) {
             if (item.id == 0) {
                 menu->addSeparator();
@@ -282,6 +325,7 @@ void TemplateDialog::buildMenuBar() {
             connect(action, &QAction::triggered, this, [this, id = item.id] { clicked(id); });
         }
     }
+    keepCornerBarHeight(*menuBar_, *model_.menu());
     // The bar and a line under it, which parts it from the dialog as the old
     // menu bars were parted.
     auto* top = new QWidget(this);
@@ -355,6 +399,7 @@ void TemplateDialog::sync() {
     syncing_ = false;
     keepFocusOnAStop();
     showEnterTarget();
+    accessibility_.update();
 }
 
 void TemplateDialog::keepFocusOnAStop() {
@@ -398,8 +443,14 @@ void TemplateDialog::clicked(int id) {
     const int before = std::exchange(focusBeforeClick_, keyboard::kNone);
     const int focus = before != keyboard::kNone ? before : focusedControl();
     childClosed_ = false;
+    accessibility_.takeTexts();
     model_.click(id);
-    afterEvent(std::exchange(childClosed_, false) ? focus : keyboard::kNone);
+    const bool cameBack = std::exchange(childClosed_, false);
+    afterEvent(cameBack ? focus : keyboard::kNone);
+    // A window that comes back is read anew; what changed in it meanwhile is
+    // no news of this click.
+    if (!model_.ended() && !cameBack)
+        accessibility_.announceChanges();
 }
 
 void TemplateDialog::edited(std::size_t index, const QString& text) {

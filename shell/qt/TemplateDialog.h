@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "shell/qt/DialogUnits.h"
+#include "shell/qt/TemplateAccessible.h"
 #include "ui/DialogWindow.h"
 #include "ui/KeyboardRule.h"
 
@@ -78,6 +79,7 @@ class TemplateDialog : public QDialog {
     QFrame* canvas_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::vector<QWidget*> widgets_;
+    TemplateAccessibility accessibility_{model_, *this, widgets_};
     bool wasHidden_ = false;
     bool childClosed_ = false;
     // Where the focus was when a mouse button went down on a control, before

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/web/Snapshot.h"
 
+#include "ui/Accessible.h"
+#include "ui/AccessibleLines.h"
 #include "ui/Chart.h"
 #include "ui/KindName.h"
 
@@ -10,7 +12,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json controlJson(const ui::DialogWindow& w, const ui::ControlState& c) {
+Json controlJson(const ui::DialogWindow& w, int index) {
+    const ui::ControlState& c = w.controls()[static_cast<std::size_t>(index)];
     const ui::ControlTemplate& t = *c.tpl;
     Json j;
     j["kind"] = std::string(ui::kindName(t));
@@ -37,6 +40,12 @@ Json controlJson(const ui::DialogWindow& w, const ui::ControlState& c) {
         j["capacity"] = t.capacity;
     if (!c.enabled)
         j["enabled"] = false;
+    // What a screen reader says of the control, as in every front end.
+    if (ui::accessible::lines::isFocusable(t)) {
+        j["accName"] = ui::accessible::controlName(w, index);
+        if (std::string about = ui::accessible::controlDescription(w, index); !about.empty())
+            j["accDescription"] = std::move(about);
+    }
     if (ui::hasStyle(t, ui::Chart)) {
         Json points = Json::array();
         if (const auto* source = ui::chartSourceOf(w.dialog()))
@@ -58,6 +67,8 @@ Json windowJson(const ShownWindow& shown) {
     j["width"] = w.tpl().width;
     j["height"] = w.tpl().height;
     j["titleBar"] = w.tpl().titleBar;
+    j["accName"] = ui::accessible::windowName(w);
+    j["accDescription"] = ui::accessible::windowDescription(w);
     if (shown.service)
         j["service"] = true;
     if (shown.hidden)
@@ -81,8 +92,8 @@ Json windowJson(const ShownWindow& shown) {
         j["menu"] = std::move(popups);
     }
     Json controls = Json::array();
-    for (const auto& c : w.controls())
-        controls.push_back(controlJson(w, c));
+    for (int i = 0; i < static_cast<int>(w.controls().size()); ++i)
+        controls.push_back(controlJson(w, i));
     j["controls"] = std::move(controls);
     j["focus"] = shown.focus;
     if (!shown.files.empty())
@@ -91,7 +102,7 @@ Json windowJson(const ShownWindow& shown) {
 }
 
 std::string snapshotJson(const std::vector<ShownWindow>& windows, bool unsaved,
-                         const std::string& notice, int noticeNumber) {
+                         const std::string& notice, int noticeNumber, const Saying& said) {
     Json j;
     Json list = Json::array();
     for (const auto& w : windows)
@@ -100,6 +111,8 @@ std::string snapshotJson(const std::vector<ShownWindow>& windows, bool unsaved,
     j["unsaved"] = unsaved;
     if (!notice.empty())
         j["notice"] = Json{{"text", notice}, {"number", noticeNumber}};
+    if (!said.text.empty())
+        j["said"] = Json{{"text", said.text}, {"number", said.number}};
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

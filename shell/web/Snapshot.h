@@ -31,14 +31,22 @@ struct ShownWindow {
     std::vector<std::string> files;
 };
 
+// What the page's status region says once: each new number is said anew,
+// even with the same text.
+struct Saying {
+    std::string text;
+    int number = 0;
+};
+
 // The whole page as one JSON object: the windows bottom to top, each with its
 // template (name, caption, size, menu, controls with their kinds, ids, texts,
 // places and styles) and its live state (texts, checks, enabled, focus, chart
-// points); whether the game is unsaved; the last notice. The page draws every
-// window from this alone, so there is one description of the templates, made
-// from their tables.
+// points); what a screen reader says of each window and control (ui/Accessible.h);
+// whether the game is unsaved; the last notice and the last thing an event
+// gave to say. The page draws every window from this alone, so there is one
+// description of the templates, made from their tables.
 nlohmann::ordered_json windowJson(const ShownWindow& shown);
 std::string snapshotJson(const std::vector<ShownWindow>& windows, bool unsaved,
-                         const std::string& notice, int noticeNumber);
+                         const std::string& notice, int noticeNumber, const Saying& said = {});
 
 } // namespace marvola::web

@@ -6,6 +6,7 @@
 #include "persist/HistoryFile.h"
 #include "resources/OpenDialog.h"
 #include "shell/game/Game.h"
+#include "shell/web/Spoken.h"
 #include "sim/GameState.h"
 #include "ui/ServiceWindows.h"
 
@@ -98,7 +99,8 @@ void WebServices::publish() {
         shown.push_back(std::move(s));
     }
     const GameState* state = game_ != nullptr ? game_->state() : nullptr;
-    page_.show(snapshotJson(shown, state != nullptr && state->gameDirty, notice_, noticeNumber_));
+    page_.show(
+        snapshotJson(shown, state != nullptr && state->gameDirty, notice_, noticeNumber_, said_));
     page_.keepFiles();
 }
 
@@ -138,7 +140,15 @@ int WebServices::run(ui::DialogWindow& window, bool service, const ui::PictureVi
                 window.end(ui::kOk);
             continue;
         }
+        const ui::accessible::Texts before = ui::accessible::texts(window);
+        const int openedBefore = opened_;
         frame.window.handle(e);
+        if (window.ended())
+            continue;
+        if (std::string text =
+                spokenAfter(window, before, opened_ != openedBefore, e.kind == Event::Kind::Type);
+            !text.empty())
+            said_ = {std::move(text), said_.number + 1};
     }
     return window.endCode();
 }

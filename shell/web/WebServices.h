@@ -79,6 +79,8 @@ class WebServices final : public ui::BoxServices {
     const Game* game_ = nullptr;
     std::string notice_;
     int noticeNumber_ = 0;
+    // The last thing an event gave the page to say.
+    Saying said_;
     std::optional<PendingSave> pendingSave_;
     std::vector<std::string> picturesSent_;
 };

@@ -7,6 +7,8 @@
 #include "shell/qt/QtServices.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/TemplateDialog.h"
+#include "ui/Accessible.h"
+#include "ui/AccessibleLines.h"
 #include "ui/DialogWindow.h"
 #include "ui/KeyboardRule.h"
 #include "ui/KeypadKeys.h"
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -63,37 +66,77 @@ TEST(Accessibility, TheProgramIsCalledMarvola) {
     EXPECT_EQ(app->text(QAccessible::Name), QStringLiteral("marvola"));
 }
 
-// Every template: the window named by its caption, every button and radio
-// button by the text it shows, every edit field an editable text.
-TEST(Accessibility, WindowsAreNamedByTheirCaptionsAndButtonsByTheirTexts) {
+bool hasRelation(QAccessibleInterface* iface, QObject* other, QAccessible::Relation relation) {
+    for (const auto& [peer, kind] : iface->relations(relation))
+        if (peer->object() == other && kind == relation)
+            return true;
+    return false;
+}
+
+// Every template: the window named as ui::accessible names it (its caption
+// on the screen unchanged) and described as it opens; every control with the
+// role it is and, if it takes the focus, the name the model gives it; every
+// text related to something, so that the reader reads the description, and
+// every figure labelled by its label.
+TEST(Accessibility, EveryTemplateReadsAsTheModelNamesIt) {
     for (const ui::DialogTemplate* tpl : resources::allTemplates()) {
         SCOPED_TRACE(std::string(tpl->name));
         Shown w(*tpl);
         QAccessibleInterface* window = accessible(w.window.get());
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->text(QAccessible::Name), toQt(tpl->caption));
+        EXPECT_EQ(w.window->windowTitle(), toQt(tpl->caption));
+        EXPECT_EQ(window->text(QAccessible::Name), toQt(ui::accessible::windowName(w.model)));
+        const std::string summary = ui::accessible::returnSummary(w.model);
+        EXPECT_EQ(window->text(QAccessible::Description),
+                  toQt(summary.empty() ? ui::accessible::windowDescription(w.model) : summary));
         EXPECT_EQ(window->role(), QAccessible::Dialog);
+        const std::vector<int> readBy = ui::accessible::lines::readBy(w.model);
         for (std::size_t i = 0; i < w.model.controls().size(); ++i) {
             const ui::ControlState& c = w.model.controls()[i];
             QAccessibleInterface* control = accessible(w.window->controlWidget(i));
             ASSERT_NE(control, nullptr);
             const std::string what = "control " + std::to_string(c.tpl->id);
+            const QString name = toQt(ui::accessible::controlName(w.model, static_cast<int>(i)));
             switch (c.tpl->kind) {
             case ControlKind::Button:
                 EXPECT_EQ(control->role(), QAccessible::Button) << what;
-                EXPECT_EQ(control->text(QAccessible::Name), toQt(ui::parseMnemonic(c.text).text))
-                    << what;
+                EXPECT_EQ(control->text(QAccessible::Name), name) << what;
+                EXPECT_TRUE(c.text.empty() || !name.isEmpty()) << what;
                 break;
             case ControlKind::Radio:
                 EXPECT_EQ(control->role(), QAccessible::RadioButton) << what;
                 EXPECT_EQ(control->state().checked, c.checked) << what;
-                EXPECT_EQ(control->text(QAccessible::Name), toQt(ui::parseMnemonic(c.text).text))
-                    << what;
+                EXPECT_EQ(control->text(QAccessible::Name), name) << what;
+                EXPECT_FALSE(name.isEmpty()) << what;
                 break;
             case ControlKind::Edit:
                 EXPECT_EQ(control->role(), QAccessible::EditableText) << what;
                 EXPECT_TRUE(control->state().editable) << what;
+                EXPECT_EQ(control->text(QAccessible::Name), name) << what;
+                EXPECT_FALSE(name.isEmpty()) << what;
                 break;
+            case ControlKind::Text: {
+                EXPECT_EQ(control->role(), QAccessible::StaticText) << what;
+                EXPECT_FALSE(control->relations().isEmpty()) << what << " stands unrelated";
+                const int label = ui::accessible::labelOf(w.model, static_cast<int>(i));
+                const bool figure = c.tpl->id != ui::kNoId && !c.tpl->text.empty() &&
+                                    std::isdigit(static_cast<unsigned char>(c.tpl->text.front()));
+                const int reader = readBy[i];
+                if (figure && reader != ui::accessible::kNone) {
+                    // A figure a choice reads is that choice's label.
+                    EXPECT_TRUE(hasRelation(control, w.window->controlWidget(std::size_t(reader)),
+                                            QAccessible::Labelled))
+                        << what;
+                } else if (figure) {
+                    ASSERT_NE(label, ui::accessible::kNone) << what;
+                    QWidget* labelWidget = w.window->controlWidget(std::size_t(label));
+                    EXPECT_TRUE(hasRelation(control, labelWidget, QAccessible::Label)) << what;
+                    EXPECT_TRUE(hasRelation(accessible(labelWidget), w.window->controlWidget(i),
+                                            QAccessible::Labelled))
+                        << what;
+                }
+                break;
+            }
             default:
                 break;
             }
