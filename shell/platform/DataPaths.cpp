@@ -21,22 +21,24 @@ fs::path programFolder() {
 }
 
 // The source tree's resources named by the build-tree marker beside the
-// program; empty without one, or when it names no absolute folder.
+// program; empty without one (an installed program), or when it names no
+// absolute folder. Only a regular file is read, as with every data file.
 fs::path buildTreeResources(const fs::path& folder) {
-    if (folder.empty())
+    std::error_code ec;
+    const fs::path file = folder / fs::path(kBuildTreeMarker);
+    if (folder.empty() || !fs::is_regular_file(file, ec))
         return {};
-    std::ifstream marker(folder / fs::path(kBuildTreeMarker));
+    std::ifstream marker(file);
     std::string line;
     if (!marker || !std::getline(marker, line))
         return {};
     const fs::path resources(line);
-    std::error_code ec;
     return resources.is_absolute() && fs::is_directory(resources, ec) ? resources : fs::path();
 }
 
-} // namespace
-
-std::vector<std::string> dataFolders() {
+// Looked up once: the program does not move while it runs, and the title
+// picture and every icon ask.
+std::vector<std::string> lookUpDataFolders() {
     std::vector<std::string> folders;
     const fs::path folder = programFolder();
     if (const fs::path resources = buildTreeResources(folder); !resources.empty())
@@ -49,6 +51,13 @@ std::vector<std::string> dataFolders() {
         folders.push_back((share / "games" / "marvola").string());
     }
     folders.push_back(MARVOLA_DATA_DIR);
+    return folders;
+}
+
+} // namespace
+
+const std::vector<std::string>& dataFolders() {
+    static const std::vector<std::string> folders = lookUpDataFolders();
     return folders;
 }
 

@@ -15,7 +15,7 @@ inline constexpr std::string_view kBuildTreeMarker = "marvola-build-tree";
 // resources when the program runs from its build tree, the data folder beside
 // the program (../share/marvola, or ../share/games/marvola where programs
 // live in games/), then the data folder it was installed for.
-std::vector<std::string> dataFolders();
+const std::vector<std::string>& dataFolders();
 
 // Where a data file (a bitmap, an icon) is found: in the first of the data
 // folders that has it. Only the two pictures may also come from the current
