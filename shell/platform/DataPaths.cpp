@@ -4,25 +4,70 @@
 #include "shell/platform/PictureWindow.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace marvola {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Empty where the system does not tell (the browser has no /proc).
+fs::path programFolder() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : program.parent_path();
+}
+
+// The source tree's resources named by the build-tree marker beside the
+// program; empty without one (an installed program), or when it names no
+// absolute folder. Only a regular file is read, as with every data file.
+fs::path buildTreeResources(const fs::path& folder) {
+    std::error_code ec;
+    const fs::path file = folder / fs::path(kBuildTreeMarker);
+    if (folder.empty() || !fs::is_regular_file(file, ec))
+        return {};
+    std::ifstream marker(file);
+    std::string line;
+    if (!marker || !std::getline(marker, line))
+        return {};
+    const fs::path resources(line);
+    return resources.is_absolute() && fs::is_directory(resources, ec) ? resources : fs::path();
+}
+
+// Looked up once: the program does not move while it runs, and the title
+// picture and every icon ask.
+std::vector<std::string> lookUpDataFolders() {
+    std::vector<std::string> folders;
+    const fs::path folder = programFolder();
+    if (const fs::path resources = buildTreeResources(folder); !resources.empty())
+        folders.push_back(resources.string());
+    // An installation moved to another prefix still finds its data beside
+    // bin/ (or games/, as Debian keeps games).
+    if (!folder.empty()) {
+        const fs::path share = folder.parent_path() / "share";
+        folders.push_back((share / "marvola").string());
+        folders.push_back((share / "games" / "marvola").string());
+    }
+    folders.push_back(MARVOLA_DATA_DIR);
+    return folders;
+}
+
+} // namespace
+
+const std::vector<std::string>& dataFolders() {
+    static const std::vector<std::string> folders = lookUpDataFolders();
+    return folders;
+}
+
 std::string findDataFile(std::string_view name) {
-    namespace fs = std::filesystem;
     const fs::path file(name);
     std::error_code ec;
-    // An installation moved to another prefix still finds its data beside bin/.
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path besideProgram =
-        ec ? fs::path() : program.parent_path().parent_path() / "share" / "marvola";
-    for (const fs::path& dir :
-         {besideProgram, fs::path(MARVOLA_DATA_DIR), fs::path(MARVOLA_SOURCE_RESOURCES)}) {
-        if (dir.empty())
-            continue;
-        const fs::path candidate = dir / file;
+    for (const std::string& dir : dataFolders()) {
+        const fs::path candidate = fs::path(dir) / file;
         if (fs::is_regular_file(candidate, ec))
-            return candidate.string();
+            return candidate.lexically_normal().string();
     }
     // A program copied somewhere without its data folder still shows the
     // pictures when it is started where they lie.
