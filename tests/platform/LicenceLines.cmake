@@ -2,7 +2,7 @@
 # Every source file the repository tracks names its licence in one SPDX line
 # among its first two (a script's first is its #! line). Source files are the
 # C++, web, CMake, roff and shell files and every file that starts with #!;
-# the generated tables (*.inc) are left to their generator.
+# the generated tables (*.inc) get theirs from their generator.
 if(NOT DEFINED SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
@@ -19,7 +19,7 @@ endif()
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" files "${listing}")
 
-set(source_name "(\\.(cpp|h|js|mjs|css|html|cmake|sh|py|6)|(^|/)CMakeLists\\.txt)$")
+set(source_name "(\\.(cpp|h|inc|js|mjs|css|html|cmake|sh|py|6)|(^|/)CMakeLists\\.txt)$")
 set(missing)
 set(checked 0)
 foreach(file IN LISTS files)

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
               [](const Icon& a, const Icon& b) { return a.name < b.name; });
 
     std::string out =
+        "// SPDX-License-Identifier: GPL-3.0-or-later\n"
         "// Made by marvola_make_icons (tools/icons) from resources/icons; not to be\n"
         "// edited by hand. Each icon is kIconCols x kIconPixelRows pixels, rows top\n"
         "// to bottom, 0xAARRGGBB.\n";
