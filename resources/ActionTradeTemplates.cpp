@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/ActionLayout.h"
 #include "resources/TradeIds.h"
+#include "ui/Translate.h"
 
 namespace marvola::resources {
 
@@ -145,19 +146,19 @@ constexpr auto kKaperschiffe =
              button(privateers::kBack, "Zurück", 34, 15, 10),
          }});
 
-constexpr ui::DialogTemplate kHandelTpl{trade_menu::kName, "Handel", 28 * 4, 11 * 8, kHandel};
-constexpr ui::DialogTemplate kSchiffeTpl{ships_menu::kName, "Schiffe", 38 * 4, 9 * 8, kSchiffe};
-constexpr ui::DialogTemplate kVerkaufTpl{goods_sale::kName, "Waren Verkauf", 76 * 4, 23 * 8,
+constexpr ui::DialogTemplate kHandelTpl{trade_menu::kName, N_("Handel"), 28 * 4, 11 * 8, kHandel};
+constexpr ui::DialogTemplate kSchiffeTpl{ships_menu::kName, N_("Schiffe"), 38 * 4, 9 * 8, kSchiffe};
+constexpr ui::DialogTemplate kVerkaufTpl{goods_sale::kName, N_("Waren Verkauf"), 76 * 4, 23 * 8,
                                          kVerkauf};
-constexpr ui::DialogTemplate kSklavenkaufTpl{slaves_deal::kName, "Sklaven kaufen/verkaufen", 64 * 4,
-                                             18 * 8, kSklavenkauf};
-constexpr ui::DialogTemplate kLandkaufTpl{land_deal::kName, "Land kaufen/verkaufen", 64 * 4, 18 * 8,
-                                          kLandkauf};
-constexpr ui::DialogTemplate kSchiffekaufTpl{ships_deal::kName, "Schiffe kaufen/verkaufen", 64 * 4,
-                                             18 * 8, kSchiffekauf};
-constexpr ui::DialogTemplate kHandelsschiffeTpl{trade_ships::kName, "Handelsschiffe", 78 * 4,
+constexpr ui::DialogTemplate kSklavenkaufTpl{slaves_deal::kName, N_("Sklaven kaufen/verkaufen"),
+                                             64 * 4, 18 * 8, kSklavenkauf};
+constexpr ui::DialogTemplate kLandkaufTpl{land_deal::kName, N_("Land kaufen/verkaufen"), 64 * 4,
+                                          18 * 8, kLandkauf};
+constexpr ui::DialogTemplate kSchiffekaufTpl{ships_deal::kName, N_("Schiffe kaufen/verkaufen"),
+                                             64 * 4, 18 * 8, kSchiffekauf};
+constexpr ui::DialogTemplate kHandelsschiffeTpl{trade_ships::kName, N_("Handelsschiffe"), 78 * 4,
                                                 18 * 8, kHandelsschiffe};
-constexpr ui::DialogTemplate kKaperschiffeTpl{privateers::kName, "Kaperschiffe senden", 46 * 4,
+constexpr ui::DialogTemplate kKaperschiffeTpl{privateers::kName, N_("Kaperschiffe senden"), 46 * 4,
                                               17 * 8, kKaperschiffe};
 
 constexpr std::array<const ui::DialogTemplate*, 8> kGroup{

@@ -2,6 +2,7 @@
 #include "resources/ActionLayout.h"
 #include "resources/DonationIds.h"
 #include "resources/WarIds.h"
+#include "ui/Translate.h"
 
 namespace marvola::resources {
 
@@ -87,14 +88,14 @@ constexpr auto kAbgaben =
              button(ids::keypad::kBack, "Zurück", 2, 9, 14),
          }});
 
-constexpr ui::DialogTemplate kKriegTpl{war_menu::kName, "Krieg", 26 * 4, 12 * 8, kKrieg};
-constexpr ui::DialogTemplate kSoldatenkaufTpl{soldiers_deal::kName, "Soldaten einstellen/entlassen",
-                                              64 * 4, 18 * 8, kSoldatenkauf};
-constexpr ui::DialogTemplate kReiterkaufTpl{riders_deal::kName, "Reiter einstellen/entlassen",
+constexpr ui::DialogTemplate kKriegTpl{war_menu::kName, N_("Krieg"), 26 * 4, 12 * 8, kKrieg};
+constexpr ui::DialogTemplate kSoldatenkaufTpl{
+    soldiers_deal::kName, N_("Soldaten einstellen/entlassen"), 64 * 4, 18 * 8, kSoldatenkauf};
+constexpr ui::DialogTemplate kReiterkaufTpl{riders_deal::kName, N_("Reiter einstellen/entlassen"),
                                             64 * 4, 18 * 8, kReiterkauf};
-constexpr ui::DialogTemplate kKriegfuehrenTpl{war::kName, "Krieg führen", 78 * 4, 16 * 8,
+constexpr ui::DialogTemplate kKriegfuehrenTpl{war::kName, N_("Krieg führen"), 78 * 4, 16 * 8,
                                               kKriegfuehren};
-constexpr ui::DialogTemplate kAbgabenTpl{donations::kName, "Abgaben", 76 * 4, 13 * 8, kAbgaben};
+constexpr ui::DialogTemplate kAbgabenTpl{donations::kName, N_("Abgaben"), 76 * 4, 13 * 8, kAbgaben};
 
 constexpr std::array<const ui::DialogTemplate*, 5> kGroup{
     &kKriegTpl, &kSoldatenkaufTpl, &kReiterkaufTpl, &kKriegfuehrenTpl, &kAbgabenTpl};
