@@ -18,12 +18,9 @@ namespace {
 using namespace ids;
 
 constexpr ui::MenuItem kGameItems[] = {
-    {main_menu::kNew, N_("&Neu")},
-    {main_menu::kLoad, N_("&Laden")},
-    {main_menu::kSave, N_("&Speichern")},
-    {main_menu::kLanguage, N_("Sp&rache…")},
-    {0, ""},
-    {main_menu::kQuit, N_("&Ende")},
+    {main_menu::kNew, N_("&Neu")},           {main_menu::kLoad, N_("&Laden")},
+    {main_menu::kSave, N_("&Speichern")},    {0, ""},
+    {main_menu::kLanguage, N_("Sp&rache…")}, {main_menu::kQuit, N_("&Ende")},
 };
 constexpr ui::MenuItem kInfoItems[] = {{main_menu::kChronicle, N_("&Chronik")},
                                        {main_menu::kAuthor, N_("&Autor")},
@@ -139,8 +136,8 @@ constexpr ControlTemplate kSprache[] = {
     radio(language_choice::kGerman, "&Deutsch", 4, 3, 20, 1),
     // TRANSLATORS: the language's own name: stays "English" in every language.
     radio(language_choice::kEnglish, "&English", 4, 4, 20, 1),
-    button(language_choice::kOk, "OK", 2, 6, 12, Default),
-    button(language_choice::kCancel, "Abbrechen", 16, 6, 12),
+    button(language_choice::kOk, "OK", 2, 6, 14, Default),
+    button(language_choice::kCancel, "Abbrechen", 18, 6, 14),
 };
 
 constexpr ui::DialogTemplate kMarvolaTpl{
@@ -154,7 +151,7 @@ constexpr ui::DialogTemplate kSpielerTpl{game_info::kName, N_("Infos zum Spiel")
 constexpr ui::DialogTemplate kChronikTpl{history_window::kName, N_("Chronik"), 78 * 4, 23 * 8,
                                          kChronik};
 
-constexpr ui::DialogTemplate kSpracheTpl{language_choice::kName, N_("Sprache"), 30 * 4, 9 * 8,
+constexpr ui::DialogTemplate kSpracheTpl{language_choice::kName, N_("Sprache"), 34 * 4, 9 * 8,
                                          kSprache};
 
 constexpr std::array<const ui::DialogTemplate*, 6> kGroup{&kMarvolaTpl, &kAnfangTpl,  &kAboutTpl,

@@ -5,6 +5,7 @@
 #include "shell/game/MainWindow.h"
 #include "ui/KeyboardRule.h"
 #include "ui/ServiceWindows.h"
+#include "ui/ShownText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -146,7 +147,8 @@ std::string DialogLayer::hint() const {
         // Alt with a title's letter is the way in where F10 is unknown (vt100).
         std::string keys = "F10";
         for (const auto& popup : window_.menu()->popups)
-            if (Mnemonic m = parseMnemonic(popup.text); !m.key.empty()) {
+            if (Mnemonic m = parseMnemonic(ui::shownMenuText(*window_.menu(), popup.text));
+                !m.key.empty()) {
                 if (m.key.size() == 1)
                     m.key[0] =
                         static_cast<char>(std::toupper(static_cast<unsigned char>(m.key[0])));

@@ -6,6 +6,7 @@
 #include "shell/tui/HalfBlocks.h"
 #include "shell/tui/Icons.h"
 #include "shell/tui/MenuBar.h"
+#include "ui/ShownText.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void windowFrame(WINDOW* win, const ui::DialogTemplate& t, int cols) {
         box_set(win, nullptr, nullptr);
     if (!t.titleBar || t.caption.empty())
         return;
-    const std::string caption = " " + std::string(t.caption) + " ";
+    const std::string caption = " " + ui::shownCaption(t) + " ";
     const int col = std::max(1, (cols - length(caption)) / 2);
     put(win, 0, col, caption, attrFor(Role::Caption));
 }
@@ -191,7 +192,10 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
     // starting in the very next cell keeps a blank between them, as the
     // proportional letters of the desktop do.
     std::vector<Cell> wordEnds;
-    const auto& controls = dialog.controls();
+    // The window keeps its German texts; what is drawn is in the game's language.
+    std::vector<ui::ControlState> controls = dialog.controls();
+    for (auto& c : controls)
+        c.text = ui::shownText(dialog, c);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto& c = controls[i];
         const auto r = controlCells(*c.tpl, g);
