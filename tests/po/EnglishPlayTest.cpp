@@ -51,7 +51,7 @@ std::vector<std::string> aYear(const std::string& saveTo) {
         "click 49", "click 48", "click 1101", "click 1102", "draw 0.62 0.9 0.9 0.9 0.9 0.9 0.9 0.9",
         "click 102", "click 1301", "click 1300", "click 101", "click 201", "type 1107 1",
         "click 1101", "click 1102", "click 202", "click 107", "type 1107 1", "click 1105",
-        "click 1300", "click 0", "click 1104", "click 108", "type 1107 1", "click 1110",
+        "click 1300", "click 0", "click 1104", "click 203", "type 1107 1", "click 1110",
         "click 1111", "click 204", "click 105",
         // War: soldiers, riders, the campaign.
         "click 402", "click 701", "type 1107 4", "click 1101", "click 1102", "click 702",
