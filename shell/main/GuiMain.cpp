@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop front end as a program of its own: marvola starts it for --gui
 // and when a display is available, so that only the desktop game loads Qt.
+#include "shell/game/LanguageDialog.h"
+#include "shell/platform/LanguageSetting.h"
 #include "shell/platform/SiblingProgram.h"
 #include "shell/platform/VersionText.h"
 #include "shell/qt/DisplayCheck.h"
@@ -46,6 +48,7 @@ const char* kUsage = "Usage: marvola-gui [--gui] [FILE.sav]\n"
 } // namespace
 
 int main(int argc, char** argv) {
+    marvola::ui::setLanguage(marvola::startLanguage(marvola::systemEnvironment));
     bool gui = false;
     bool optionsEnded = false;
     std::string file;
@@ -84,6 +87,10 @@ int main(int argc, char** argv) {
         marvola::execSibling("marvola", args);
     }
     std::set_terminate(onTerminate);
+    marvola::setLanguageKeeper([](marvola::ui::Language language) {
+        marvola::keepLanguage(marvola::keptLanguageFile(marvola::systemEnvironment), language);
+        marvola::qt::followGameLanguage();
+    });
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
     // Qt reads its own options (-platform and the like) from what is left.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/game/LanguageDialog.h"
 #include "shell/platform/DisplayProbe.h"
+#include "shell/platform/LanguageSetting.h"
 #include "shell/platform/SiblingProgram.h"
 #include "shell/platform/VersionText.h"
 #include "shell/script/ScriptDriver.h"
@@ -66,6 +68,9 @@ void execDesktop(char** argv) {
 
 int runTui([[maybe_unused]] marvola::Random& random, [[maybe_unused]] const std::string& file) {
 #if MARVOLA_HAVE_TUI
+    marvola::setLanguageKeeper([](marvola::ui::Language language) {
+        marvola::keepLanguage(marvola::keptLanguageFile(marvola::systemEnvironment), language);
+    });
     return marvola::tui::runTerminal(random, file);
 #else
     return unavailable("terminal");
@@ -92,6 +97,7 @@ bool isOption(std::string_view arg) {
 } // namespace
 
 int main(int argc, char** argv) {
+    marvola::ui::setLanguage(marvola::startLanguage(marvola::systemEnvironment));
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
     // At most one option and one saved game, in either order; "--" ends the
@@ -124,6 +130,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (option == "--script") {
+        marvola::ui::setLanguage(marvola::scriptLanguage(marvola::systemEnvironment));
         if (!file.empty()) {
             std::fprintf(stderr,
                          "marvola: --script takes no saved game; load one with its commands\n");
