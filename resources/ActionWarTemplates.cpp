@@ -32,7 +32,7 @@ constexpr ControlTemplate kKrieg[] = {
 // The hiring dialogs: their icons stand at the two ends of the status line.
 constexpr auto hiringControls(std::string_view cost, std::string_view question,
                               std::string_view leftIcon, std::string_view rightIcon) {
-    return join(dealControls(question, "Alle", "Einstellen", "Entlassen"),
+    return join(dealControls(question, N_("Alle"), N_("Einstellen"), N_("Entlassen")),
                 std::array<ControlTemplate, 3>{{
                     block(ui::kNoId, cost, 2, 1, 48, 2),
                     icon(ui::kNoId, leftIcon, 2, 16),
@@ -41,11 +41,11 @@ constexpr auto hiringControls(std::string_view cost, std::string_view question,
 }
 
 constexpr auto kSoldatenkauf =
-    hiringControls("Ein Soldat kostet 250 Sest., sowie 150 Sesterzen unterhalt im Jahr.",
-                   "Wieviele Soldaten wollen Sie ?", "schildspeer1", "Kopf2");
+    hiringControls(N_("Ein Soldat kostet 250 Sest., sowie 150 Sesterzen unterhalt im Jahr."),
+                   N_("Wieviele Soldaten wollen Sie ?"), "schildspeer1", "Kopf2");
 constexpr auto kReiterkauf =
-    hiringControls("Ein Reiter kostet 500 Sest., sowie 300 Sesterzen unterhalt im Jahr.",
-                   "Wieviele Reiter wollen Sie ?", "wagen1", "schwert1");
+    hiringControls(N_("Ein Reiter kostet 500 Sest., sowie 300 Sesterzen unterhalt im Jahr."),
+                   N_("Wieviele Reiter wollen Sie ?"), "wagen1", "schwert1");
 
 constexpr int kWarKeypadCol = 40;
 constexpr int kWarKeypadRow = 8;

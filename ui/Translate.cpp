@@ -146,6 +146,8 @@ std::optional<long> wholeNumber(std::string_view s) {
 }
 
 std::string shownIn(const Catalog& catalog, std::string_view text, std::string_view context);
+std::optional<std::string> pieced(const Catalog& catalog, std::string_view text,
+                                  std::string_view context);
 
 std::optional<std::string> sentence(const Catalog& catalog, std::string_view text,
                                     std::string_view context) {
@@ -184,10 +186,49 @@ std::string shownIn(const Catalog& catalog, std::string_view text, std::string_v
         return translation(*e, 0);
     if (auto s = sentence(catalog, text, context))
         return std::move(*s);
-    if (const auto nl = text.find('\n'); nl != std::string_view::npos)
-        return shownIn(catalog, text.substr(0, nl), context) + "\n" +
+    if (const auto nl = text.find('\n'); nl != std::string_view::npos) {
+        // A CR LF line end stays one, with the line before it shown alone.
+        const std::size_t end = nl > 0 && text[nl - 1] == '\r' ? nl - 1 : nl;
+        return shownIn(catalog, text.substr(0, end), context) +
+               std::string(text.substr(end, nl + 1 - end)) +
                shownIn(catalog, text.substr(nl + 1), context);
+    }
+    if (auto s = pieced(catalog, text, context))
+        return std::move(*s);
     return std::string(text);
+}
+
+// The texts the model composes from a message without a placeholder: a
+// figure before a unit ("500" + " Pfund"), a padded title before a name
+// (" Zenturio " + "Gaius"), a padded text trimmed (the chronicle's "Römer",
+// "202 v.Chr").
+std::optional<std::string> pieced(const Catalog& catalog, std::string_view text,
+                                  std::string_view context) {
+    const auto digits = text.find_first_not_of("0123456789.-");
+    if (digits != 0 && digits != std::string_view::npos) {
+        const std::string_view unit = text.substr(digits);
+        std::string shownUnit = shownIn(catalog, unit, context);
+        if (shownUnit != unit)
+            return std::string(text.substr(0, digits)) + shownUnit;
+    }
+    for (const Catalog::Entry& e : catalog.entries())
+        if (e.msgid.size() > 2 && e.msgid.front() == ' ' && e.msgid.back() == ' ' &&
+            e.context.empty() && text.size() > e.msgid.size() &&
+            text.substr(0, e.msgid.size()) == e.msgid)
+            return translation(e, 0) + std::string(text.substr(e.msgid.size()));
+    if (text.front() == ' ' || text.back() == ' ')
+        return std::nullopt;
+    for (const std::string& padded :
+         {" " + std::string(text) + " ", std::string(text) + " ", " " + std::string(text)}) {
+        std::string s = shownIn(catalog, padded, context);
+        if (s == padded)
+            continue;
+        while (!s.empty() && s.back() == ' ')
+            s.pop_back();
+        const auto first = s.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : s.substr(first);
+    }
+    return std::nullopt;
 }
 
 std::unordered_map<std::string, std::string>& shownCache() {

@@ -90,13 +90,16 @@ bool keepLanguage(const std::filesystem::path& file, ui::Language language) {
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << ui::languageCode(language) << '\n';
-        if (!out.flush())
-            return std::filesystem::remove(temporary, ec), false;
+        if (!out.flush()) {
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
     }
     std::filesystem::rename(temporary, file, ec);
-    if (ec)
-        std::filesystem::remove(temporary, ec);
-    return !ec;
+    if (!ec)
+        return true;
+    std::filesystem::remove(temporary, ec);
+    return false;
 }
 
 ui::Language startLanguage(const EnvironmentReader& env) {
