@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/web/Snapshot.h"
 
+#include "shell/web/PageTexts.h"
+
 #include "ui/Chart.h"
 #include "ui/KindName.h"
 #include "ui/ShownText.h"
@@ -102,6 +104,11 @@ std::string snapshotJson(const std::vector<ShownWindow>& windows, bool unsaved,
         list.push_back(windowJson(w));
     j["windows"] = std::move(list);
     j["unsaved"] = unsaved;
+    // The page sets <html lang>, keeps a language the player chose and shows
+    // its own texts in it.
+    j["lang"] = std::string(ui::languageCode(ui::language()));
+    if (auto texts = pageTexts(); !texts.empty())
+        j["texts"] = std::move(texts);
     if (!notice.empty())
         j["notice"] = Json{{"text", notice}, {"number", noticeNumber}};
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
