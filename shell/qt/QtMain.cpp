@@ -60,7 +60,7 @@ int runDesktop(int argc, char** argv, marvola::Random& random, const std::string
     }
     std::string why;
     if (!displayAvailable(why)) {
-        std::fprintf(stderr, "marvola: %s\n", why.c_str());
+        std::fprintf(stderr, "marvola: %s\n", ui::shown(why).c_str());
         return 1;
     }
     QApplication app(argc, argv);

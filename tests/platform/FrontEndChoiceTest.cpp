@@ -34,7 +34,8 @@ TEST(FrontEndChoice, GuiWithoutADisplayEndsWithOneLine) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(
         outcome.output ==
-            "marvola: no display: neither DISPLAY nor WAYLAND_DISPLAY is set (try --tui)\n" ||
+            "marvola: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (versuchen Sie "
+            "--tui)\n" ||
         outcome.output ==
             "marvola: das Spiel auf dem Desktop ist nicht installiert; versuchen Sie --tui\n")
         << outcome.output;
