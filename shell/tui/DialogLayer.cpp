@@ -128,11 +128,13 @@ Cell DialogLayer::draw(bool onTop, PairCache* pairs) {
     state.pairs = pairs;
     Cell cursor = drawDialog(win_, window_, geometry_, state);
     if (menu_ && menu_->isOpen()) {
-        menu_->drawPopup(top_, left_, geometry_.cols);
-        return {};
+        const Cell item = menu_->drawPopup(top_, left_, geometry_.cols);
+        return onTop ? item : Cell{};
     }
-    if (cursor.row < 0 || !onTop)
+    if (!onTop)
         return {};
+    if (cursor.row < 0)
+        cursor = captionCell(window_.tpl(), geometry_.cols);
     return {top_ + cursor.row, left_ + cursor.col};
 }
 

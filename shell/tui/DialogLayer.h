@@ -48,9 +48,11 @@ class DialogLayer {
     void setHidden(bool hidden);
     bool hidden() const { return hidden_; }
 
-    // Draws the dialog (and its open menu) and returns where the text cursor
-    // belongs on the screen, {-1, -1} for none. Only the window on top shows
-    // its focus, as only it takes keys.
+    // Draws the dialog (and its open menu) and returns where the terminal
+    // cursor belongs on the screen: on the focused control, on the open
+    // menu's highlighted item, else on the caption; {-1, -1} for a window
+    // that is not on top or not shown. Only the window on top shows its
+    // focus, as only it takes keys.
     // pairs gives the icons' pictures their colours.
     Cell draw(bool onTop = true, PairCache* pairs = nullptr);
     // The keys this window answers to now, for the hint line.

@@ -54,9 +54,8 @@ void windowFrame(WINDOW* win, const ui::DialogTemplate& t, int cols) {
         box_set(win, nullptr, nullptr);
     if (!t.titleBar || t.caption.empty())
         return;
-    const std::string caption = " " + ui::shownCaption(t) + " ";
-    const int col = std::max(1, (cols - length(caption)) / 2);
-    put(win, 0, col, caption, attrFor(Role::Caption));
+    put(win, 0, captionCell(t, cols).col - 1, " " + ui::shownCaption(t) + " ",
+        attrFor(Role::Caption));
 }
 
 attr_t controlAttr(const ui::ControlState& c, bool focused) {
@@ -73,15 +72,17 @@ void drawLabel(WINDOW* win, int row, int col, Mnemonic label, const ui::ControlS
     drawMnemonic(win, row, col, label, attr);
 }
 
-void drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused) {
+// Returns where the cursor shows the button: its label's first letter.
+Cell drawButton(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused) {
     if (c.text.empty())
-        return; // a button without a label is left out, as in every front end
+        return {r.row, r.col}; // a button without a label is left out, as in every front end
     const Mnemonic label = buttonLabel(c.text);
     const int col = r.col + std::max(0, (r.cols - length(label.text)) / 2);
     attr_t a = controlAttr(c, focused);
     if (c.enabled && !focused && hasStyle(*c.tpl, ui::Default))
         a = emphasized(a);
     drawLabel(win, r.row, col, label, c, a);
+    return {r.row, col + kButtonWordsAt};
 }
 
 Cell drawEdit(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, bool focused,
@@ -96,8 +97,6 @@ Cell drawEdit(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c, boo
     // highlight on the screen is the focus's.
     put(win, r.row, r.col, line.visible(first, width),
         line.selected() && focused ? a | A_REVERSE : a);
-    if (!focused)
-        return {};
     return {r.row, r.col + line.cursor() - first};
 }
 
@@ -167,6 +166,12 @@ void drawChart(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c,
 }
 
 } // namespace
+
+Cell captionCell(const ui::DialogTemplate& t, int cols) {
+    if (!t.titleBar || t.caption.empty())
+        return {1, 1};
+    return {0, std::max(1, (cols - length(ui::shownCaption(t)) - 2) / 2) + 1};
+}
 
 ui::CellRect controlCells(const ui::ControlTemplate& c, const DialogGeometry& g) {
     ui::CellRect r = ui::toCells(c.rect);
@@ -238,16 +243,21 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
             else
                 frame(win, r, controlAttr(c, false));
             break;
-        case ControlKind::Button:
-            drawButton(win, r, c, focused);
+        case ControlKind::Button: {
+            const Cell at = drawButton(win, r, c, focused);
+            if (focused)
+                cursor = at;
             break;
+        }
         case ControlKind::Radio:
             drawLabel(win, r.row, r.col, radioLabel(c.checked, c.text), c, controlAttr(c, focused));
+            if (focused)
+                cursor = {r.row, r.col + kRadioMarkAt};
             break;
         case ControlKind::Edit:
             if (state.edits != nullptr) {
                 const Cell at = drawEdit(win, r, c, focused, (*state.edits)[i], g.cols - 1);
-                if (at.row >= 0)
+                if (focused)
                     cursor = at;
             }
             break;
@@ -258,7 +268,9 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
         if (state.widgets != nullptr)
             if (auto it = state.widgets->find(i); it != state.widgets->end()) {
                 const ui::CellRect inner{r.col + 1, r.row + 1, r.cols - 2, r.rows - 2};
-                it->second->draw(win, inner, focused);
+                const Cell at = it->second->draw(win, inner, focused);
+                if (focused && at.row >= 0)
+                    cursor = at;
             }
     }
     wattrset(win, A_NORMAL);

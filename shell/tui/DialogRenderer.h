@@ -24,14 +24,15 @@ struct DrawState {
 };
 
 // Draws any dialog into its window: frame and caption, menu bar, controls at
-// their cells. Returns the window cell of the text cursor when an edit field
-// has the focus, else {-1, -1}.
-struct Cell {
-    int row = -1;
-    int col = -1;
-};
+// their cells. Returns the window cell where the terminal cursor shows the
+// focused control (the caret of a field, a button's first letter, a radio's
+// mark, a widget's current row), {-1, -1} when no control has the focus.
 Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometry& g,
                 const DrawState& state);
+
+// The window cell of the caption's first letter; without a caption, the
+// first cell inside the frame.
+Cell captionCell(const ui::DialogTemplate& t, int cols);
 
 // The window cell of a control's rectangle.
 ui::CellRect controlCells(const ui::ControlTemplate& c, const DialogGeometry& g);

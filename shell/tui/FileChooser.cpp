@@ -203,7 +203,7 @@ bool FileChooser::accept(ui::DialogWindow& dialog) {
     return true;
 }
 
-void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
+Cell FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
     rows_ = std::max(1, area.rows);
     // The folder in the frame's top border, its end kept where it is long.
     {
@@ -229,7 +229,7 @@ void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
         const std::string none =
             fmt::format(fmt::runtime(ui::tr("(keine Dateien „{}“)")), pattern_);
         mvwaddnstr(win, area.row, area.col + 1, none.c_str(), area.cols - 2);
-        return;
+        return focused ? Cell{area.row, area.col + 1} : Cell{};
     }
     for (int i = 0; i < rows_ && first_ + i < static_cast<int>(files_.size()); ++i) {
         const int index = first_ + i;
@@ -251,6 +251,11 @@ void FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
         mvwaddstr(win, area.row + area.rows, area.col + area.cols - width - 1, place.c_str());
     }
     wattrset(win, A_NORMAL);
+    if (!focused)
+        return {};
+    // On the first letter of the row the keys act on.
+    const int row = std::clamp(current() - first_, 0, rows_ - 1);
+    return {area.row + row, area.col + 1};
 }
 
 bool FileChooser::key(const Input& in, ui::DialogWindow& dialog) {

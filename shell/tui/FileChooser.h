@@ -46,7 +46,7 @@ class FileChooser final : public Widget {
     const std::string& result() const { return result_; }
 
     // Widget
-    void draw(WINDOW* win, const ui::CellRect& area, bool focused) override;
+    Cell draw(WINDOW* win, const ui::CellRect& area, bool focused) override;
     bool key(const Input& in, ui::DialogWindow& dialog) override;
     bool fieldKey(int id, const Input& in, ui::DialogWindow& dialog) override;
     int click(int row, ui::DialogWindow& dialog) override;

@@ -12,6 +12,12 @@
 // the screen, so that the mapping can be checked without a terminal.
 namespace marvola::tui {
 
+// A cell of a window or of the screen; {-1, -1} for none.
+struct Cell {
+    int row = -1;
+    int col = -1;
+};
+
 // A dialog's window: a one-cell frame around the client area, with the menu bar
 // as the first row inside the frame when the template has a menu.
 struct DialogGeometry {
@@ -73,6 +79,11 @@ using ui::parseMnemonic;
 // is in the label as shown.
 Mnemonic buttonLabel(std::string_view text);
 Mnemonic radioLabel(bool checked, std::string_view text);
+// Where the terminal cursor stands on a focused button or radio button, from
+// the label's first cell: on the button's first letter and on the radio's
+// mark, where a screen reader that follows the cursor starts to read.
+inline constexpr int kButtonWordsAt = 2;
+inline constexpr int kRadioMarkAt = 1;
 
 // Where each popup title sits in the menu bar of a window cols cells wide
 // (frame included): left-aligned titles from the left, right-aligned ones at

@@ -73,15 +73,15 @@ MenuBar::Rect MenuBar::popupRect(int top, int left, int cols, int screenCols) co
     return r;
 }
 
-void MenuBar::drawPopup(int top, int left, int cols) {
+Cell MenuBar::drawPopup(int top, int left, int cols) {
     if (open_ < 0)
-        return;
+        return {};
     const auto& items = menu_->popups[static_cast<std::size_t>(open_)].items;
     const Rect r = popupRect(top, left, cols, COLS);
     if (win_ == nullptr) {
         win_ = newwin(r.rows, r.cols, r.top, r.left);
         if (win_ == nullptr)
-            return;
+            return {};
         panel_ = new_panel(win_);
     } else {
         move_panel(panel_, r.top, r.left);
@@ -106,6 +106,7 @@ void MenuBar::drawPopup(int top, int left, int cols) {
         mvwhline(win_, row, 1, ' ', r.cols - 2);
         drawMnemonic(win_, row, 2, parseMnemonic(ui::shownMenuText(*menu_, items[i].text)), a);
     }
+    return {r.top + 1 + item_, r.left + 2};
 }
 
 int MenuBar::popupForKey(std::string_view letter) const {

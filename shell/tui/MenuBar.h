@@ -32,8 +32,10 @@ class MenuBar {
         }
     };
     Rect popupRect(int top, int left, int cols, int screenCols) const;
-    // The open popup below its title; the window starts at (top, left) on screen.
-    void drawPopup(int top, int left, int cols);
+    // The open popup below its title; the window starts at (top, left) on
+    // screen. Returns the screen cell of the highlighted item's first letter,
+    // where the cursor shows it.
+    Cell drawPopup(int top, int left, int cols);
     // The popup window goes; it is made again at the next draw.
     void dropPopup();
 

@@ -83,15 +83,17 @@ bool PictureLayer::contains(int row, int col) const {
            col < left_ + cells_.cols + 2;
 }
 
-void PictureLayer::draw() {
+Cell PictureLayer::draw() {
     if (win_ == nullptr)
-        return;
-    drawFrame();
+        return {};
+    const Cell cursor = drawFrame();
     drawCells();
     wattrset(win_, A_NORMAL);
+    return {top_ + cursor.row, left_ + cursor.col};
 }
 
-void PictureLayer::drawFrame() {
+Cell PictureLayer::drawFrame() {
+    Cell cursor{1, 1};
     wattrset(win_, static_cast<int>(attrFor(Role::Dialog)));
     if (!titleBar_)
         box_set(win_, nullptr, nullptr);
@@ -102,19 +104,22 @@ void PictureLayer::drawFrame() {
     // its bottom border, where there is room.
     const std::string hint = ui::tr(" Enter: weiter ");
     const int width = static_cast<int>(ui::utf8Length(hint));
-    if (cells_.cols >= width + 2)
-        mvwaddnstr(win_, cells_.rows + 1, (cells_.cols + 2 - width) / 2, hint.c_str(),
-                   static_cast<int>(hint.size()));
+    const bool hinted = cells_.cols >= width + 2;
+    if (hinted) {
+        cursor = {cells_.rows + 1, (cells_.cols + 2 - width) / 2 + 1};
+        mvwaddnstr(win_, cursor.row, cursor.col - 1, hint.c_str(), static_cast<int>(hint.size()));
+    }
     if (!titleBar_)
-        return;
+        return cursor;
     const int room = cells_.cols - 2;
     if (room <= 0)
-        return;
+        return cursor;
     const std::string caption =
         ui::utf8Prefix(" " + ui::shown(caption_) + " ", static_cast<std::size_t>(room));
     const int col = std::max(1, (cells_.cols + 2 - static_cast<int>(ui::utf8Length(caption))) / 2);
     wattrset(win_, static_cast<int>(attrFor(Role::Caption)));
     mvwaddnstr(win_, 0, col, caption.c_str(), static_cast<int>(caption.size()));
+    return hinted ? cursor : Cell{0, col + 1};
 }
 
 void PictureLayer::drawCells() {

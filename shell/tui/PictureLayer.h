@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "shell/tui/ColorMatch.h"
+#include "shell/tui/Layout.h"
 #include "shell/tui/PictureScaler.h"
 #include "ui/Picture.h"
 
@@ -24,11 +25,14 @@ class PictureLayer {
     // Made anew, on top of the panels there are, for a screen of this size.
     void attach(int screenRows, int screenCols);
     void detach();
-    void draw();
+    // Returns the screen cell where the cursor shows the window: on the way
+    // on in its bottom border, else on its caption or its first cell.
+    Cell draw();
     bool contains(int row, int col) const;
 
   private:
-    void drawFrame();
+    // Returns the window cell of the cursor.
+    Cell drawFrame();
     void drawCells();
 
     std::string caption_;

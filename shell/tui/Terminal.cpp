@@ -83,6 +83,11 @@ void chooseLocale() {
         std::setlocale(LC_CTYPE, "C.utf8");
 }
 
+bool cursorShown() {
+    const char* v = std::getenv("MARVOLA_CURSOR");
+    return v == nullptr || std::string_view(v) != "0";
+}
+
 std::string whyStreamClosed() {
     if (isClosed(STDOUT_FILENO))
         return "die Standardausgabe ist geschlossen";
@@ -129,7 +134,7 @@ TerminalSession::TerminalSession(EndSignals& signals) : signals_(signals) {
     defineKeySequences();
     set_escdelay(25);
     takeInterruptKey();
-    curs_set(0);
+    curs_set(cursorShown() ? 1 : 0);
     initColors();
     enableMouse();
     setBracketedPaste(true);

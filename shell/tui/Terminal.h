@@ -20,6 +20,11 @@ std::string whyNoTerminal();
 // would take the place of a closed standard output or input.
 std::string whyStreamClosed();
 
+// Whether the terminal cursor shows: as the terminal shows it, unless
+// MARVOLA_CURSOR=0 asks to hide it. Either way it stands on the focused
+// control, where screen readers that follow it read.
+bool cursorShown();
+
 // The ncurses screen for the length of a game: set up on construction, the
 // terminal given back on destruction (the normal screen, echo, the cursor,
 // mouse reporting off). The ending signals must be caught for longer than it

@@ -6,6 +6,7 @@
 #include "shell/tui/Colors.h"
 #include "shell/tui/FileChooser.h"
 #include "shell/tui/FrameDump.h"
+#include "shell/tui/ScreenUpdate.h"
 #include "shell/tui/ServiceLayout.h"
 #include "shell/tui/StatusLine.h"
 #include "ui/Translate.h"
@@ -49,8 +50,9 @@ int dialogRows() {
 }
 
 // Worded once; on a narrow screen it wraps, and where even that does not fit
-// the last line that shows ends in an ellipsis.
-void drawTooSmall(int needCols, int needRows) {
+// the last line that shows ends in an ellipsis. Returns the cell of its first
+// letter.
+Cell drawTooSmall(int needCols, int needRows) {
     const std::string text = fmt::format(
         fmt::runtime(
             ui::tr("Das Fenster ist zu klein: bitte auf mindestens {} x {} Zeichen vergrößern.")),
@@ -67,12 +69,16 @@ void drawTooSmall(int needCols, int needRows) {
         last = ui::utf8Prefix(last, static_cast<std::size_t>(std::max(0, width - 1))) + "…";
     }
     const int top = std::max(0, (room - static_cast<int>(lines.size())) / 2);
+    Cell first;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string shown = ui::utf8Prefix(lines[i], static_cast<std::size_t>(width));
         const int col = std::max(0, (COLS - static_cast<int>(ui::utf8Length(shown))) / 2);
         mvwaddnstr(stdscr, top + static_cast<int>(i), col, shown.c_str(),
                    static_cast<int>(shown.size()));
+        if (i == 0)
+            first = {top, col};
     }
+    return first;
 }
 
 } // namespace
@@ -146,17 +152,16 @@ void TuiServices::drawAll() {
                 rows = std::max(rows, layer->geometry().rows);
                 cols = std::max(cols, layer->geometry().cols);
             }
-        drawTooSmall(cols, rows + 1);
+        Cell cursor = drawTooSmall(cols, rows + 1);
         wattrset(stdscr, A_NORMAL);
         if (!notice_.empty())
             drawHintLine(" " + notice_, Role::Desktop);
-        curs_set(0);
         wnoutrefresh(stdscr);
         if (picture_ != nullptr) {
-            picture_->draw();
+            cursor = picture_->draw();
             update_panels();
         }
-        doupdate();
+        sendFrame(cursor);
         return;
     }
     // A picture may fill the whole screen, the hint's line included.
@@ -180,18 +185,12 @@ void TuiServices::drawAll() {
     Cell cursor;
     for (auto* layer : stack_)
         cursor = layer->draw(layer == stack_.back() && picture_ == nullptr, &pairs());
-    if (picture_ != nullptr) {
-        picture_->draw();
-        cursor = {};
-    }
+    if (picture_ != nullptr)
+        cursor = picture_->draw();
     update_panels();
-    if (cursor.row >= 0) {
-        curs_set(1);
-        setsyx(cursor.row, cursor.col);
-    } else {
-        curs_set(0);
-    }
-    doupdate();
+    // The cursor stands on what has the focus, for the screen readers that
+    // follow it, whether or not it shows.
+    sendFrame(cursor);
     dumpFirstFrame();
     benchFirstFrameDrawn();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "shell/tui/Keys.h"
+#include "shell/tui/Layout.h"
 #include "ui/DialogWindow.h"
 #include "ui/TextLayout.h"
 
@@ -14,8 +15,9 @@ namespace marvola::tui {
 class Widget {
   public:
     virtual ~Widget() = default;
-    // area is in window cells, inside the frame.
-    virtual void draw(WINDOW* win, const ui::CellRect& area, bool focused) = 0;
+    // area is in window cells, inside the frame. Returns the window cell
+    // where the terminal cursor shows the focus while focused, else {}.
+    virtual Cell draw(WINDOW* win, const ui::CellRect& area, bool focused) = 0;
     // True when the widget took the key; the keys it leaves go to the window.
     virtual bool key(const Input& in, ui::DialogWindow& dialog) = 0;
     // A key for an edit field of the window (by its id), before the field

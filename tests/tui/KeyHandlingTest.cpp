@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TableStrokes.h"
 #include "resources/Templates.h"
 #include "shell/tui/DialogLayer.h"
 #include "shell/tui/EditLine.h"
@@ -29,44 +30,8 @@ using marvola::testing::Keystroke;
 using marvola::testing::RecordingDialog;
 using marvola::testing::Stroke;
 
-Input charInput(std::string text, Key key = Key::Char) {
-    Input in{key};
-    in.text = std::move(text);
-    return in;
-}
-
-// What the terminal reads for a stroke of the table.
-std::vector<Input> inputsFor(const Keystroke& k) {
-    switch (k.key) {
-    case Stroke::Tab:
-        return {Key::Tab};
-    case Stroke::BackTab:
-        return {Key::BackTab};
-    case Stroke::Enter:
-        return {Key::Enter};
-    case Stroke::Space:
-        return {charInput(" ")};
-    case Stroke::Escape:
-        return {Key::Escape};
-    case Stroke::Up:
-        return {Key::Up};
-    case Stroke::Down:
-        return {Key::Down};
-    case Stroke::Left:
-        return {Key::Left};
-    case Stroke::Right:
-        return {Key::Right};
-    case Stroke::Alt:
-        return {charInput(k.text, Key::Alt)};
-    case Stroke::Type: {
-        std::vector<Input> out;
-        for (const auto& ch : splitChars(k.text))
-            out.push_back(charInput(ch));
-        return out;
-    }
-    }
-    return {};
-}
+using tui::testing::charInput;
+using tui::testing::inputsFor;
 
 // A window open on the terminal's layer, as TuiServices opens one.
 struct Open {

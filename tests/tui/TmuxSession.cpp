@@ -125,6 +125,54 @@ std::string TmuxSession::pane(const std::string& format) const {
     return out;
 }
 
+TmuxSession::Cursor TmuxSession::cursor() const {
+    // One tmux command, so that the place and the screen belong together.
+    const std::string out =
+        tmux("display-message -p '#{cursor_x} #{cursor_y} #{cursor_flag}' \\; capture-pane -p");
+    Cursor c;
+    std::istringstream in(out);
+    std::string first;
+    int shown = 0;
+    if (!std::getline(in, first) ||
+        std::sscanf(first.c_str(), "%d %d %d", &c.col, &c.row, &shown) != 3)
+        return {};
+    c.shown = shown != 0;
+    std::string line;
+    for (int row = 0; std::getline(in, line); ++row)
+        if (row == c.row)
+            c.line = line;
+    return c;
+}
+
+namespace {
+
+// The line with as many blanks added as tmux left out at its end for the
+// column to lie on it, and the byte where that column starts.
+std::pair<std::string, std::size_t> columnOf(std::string line, int col) {
+    int at = 0;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 && at++ == col)
+            return {line, i};
+    line.append(static_cast<std::size_t>(col - at), ' ');
+    return {line, line.size()};
+}
+
+} // namespace
+
+std::string TmuxSession::Cursor::fromCursor() const {
+    const auto [full, at] = columnOf(line, col);
+    return full.substr(at);
+}
+
+std::string TmuxSession::Cursor::beforeCursor() const {
+    const auto [full, at] = columnOf(line, col);
+    return full.substr(0, at);
+}
+
+void TmuxSession::recordOutput(const std::string& file) const {
+    tmux(fmt::format("pipe-pane -o {}", quoted("cat >> " + quoted(file))));
+}
+
 std::string TmuxSession::waitForChange(const std::string& before) const {
     const auto deadline = Clock::now() + kTimeout;
     std::string s;

@@ -32,6 +32,19 @@ class TmuxSession {
     std::string waitUntil(const std::function<bool(const std::string&)>& done) const;
     // What tmux knows of the pane, by its format ("#{alternate_on}").
     std::string pane(const std::string& format) const;
+    // Where the terminal cursor stands and the screen's line there, read at
+    // one moment: what a screen reader that follows the cursor reads.
+    struct Cursor {
+        int row = -1;
+        int col = -1;
+        bool shown = false;
+        std::string line;
+        std::string fromCursor() const;   // the line from the cursor's cell on
+        std::string beforeCursor() const; // the line up to the cursor's cell
+    };
+    Cursor cursor() const;
+    // Everything the program in the pane writes from now on is added to the file.
+    void recordOutput(const std::string& file) const;
     // Polls until the screen is no longer the given one and has settled.
     std::string waitForChange(const std::string& before) const;
     bool running() const;
