@@ -146,6 +146,18 @@ std::optional<long> wholeNumber(std::string_view s) {
 }
 
 std::string shownIn(const Catalog& catalog, std::string_view text, std::string_view context);
+
+const Catalog::Entry* onlyMessageStartingWith(const Catalog& catalog, std::string_view start) {
+    const Catalog::Entry* found = nullptr;
+    for (const Catalog::Entry& e : catalog.entries())
+        if (e.context.empty() && e.msgid.size() > start.size() &&
+            e.msgid.substr(0, start.size()) == start) {
+            if (found != nullptr)
+                return nullptr;
+            found = &e;
+        }
+    return found;
+}
 std::optional<std::string> pieced(const Catalog& catalog, std::string_view text,
                                   std::string_view context);
 
@@ -168,8 +180,15 @@ std::optional<std::string> sentence(const Catalog& catalog, std::string_view tex
                         form = pluralForm(*n);
                         break;
                     }
-            for (std::string& a : args)
-                a = shownIn(catalog, a, context);
+            for (std::string& a : args) {
+                std::string shownArg = shownIn(catalog, a, context);
+                // The rules cut a long line to its field ("Rom führt Krieg gegen
+                // Kimbern, Teutonen und Jugur"): the one message it begins is meant.
+                if (shownArg == a && &a == &args.back() && p.pieces.back().arg >= 0)
+                    if (const Catalog::Entry* whole = onlyMessageStartingWith(catalog, a))
+                        shownArg = translation(*whole, 0);
+                a = std::move(shownArg);
+            }
             return fillPlaceholders(translation(*p.entry, form), args.data(), args.size());
         }
     }

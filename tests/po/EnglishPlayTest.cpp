@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "resources/YearEndIds.h"
+#include "sim/Chronicle.h"
+#include "sim/WarCalendar.h"
 #include "tests/script/ScriptRun.h"
 #include "ui/Translate.h"
 
@@ -190,6 +193,24 @@ TEST_F(EnglishPlay, TheSameGameWritesTheSameFilesInBothLanguages) {
         const std::string de = bytesOf(dir_ / "de" / file);
         ASSERT_FALSE(de.empty());
         EXPECT_TRUE(de == bytesOf(dir_ / "en" / file));
+    }
+}
+
+// Every year's war line, the long ones cut to their field by the rules, and
+// every chronicle page in English.
+TEST(EnglishTexts, EveryWarLineAndChroniclePage) {
+    InLanguage english(Language::English);
+    for (int year = 0; year <= 202; ++year) {
+        const auto enemy = enemyForYear(static_cast<int16_t>(year), false);
+        const auto report = chronicleFor(static_cast<int16_t>(year), false,
+                                         enemy ? std::optional<std::string>(*enemy) : std::nullopt);
+        for (const std::string& german :
+             {report.warLine, report.yearLabel, report.firstText.value_or(""),
+              report.secondText.value_or("")}) {
+            const std::string shown = ui::shown(german, ids::chronicle::kName);
+            for (const std::string& g : germanIn(shown))
+                ADD_FAILURE() << year << ": \"" << shown << "\" holds " << g;
+        }
     }
 }
 
