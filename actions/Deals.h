@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/Translate.h"
+
 namespace marvola {
 
 // Buying and selling at a fixed price per unit, and dismissing troops.
@@ -11,7 +13,8 @@ enum class DealResult { Done, NotEnoughMoney, NotEnoughStock, TreasuryFull };
 // The money a sale may bring at most before the treasury overflows.
 inline constexpr int64_t kTreasuryLimit = INT32_MAX;
 // The answer to a sale refused for that reason.
-inline constexpr std::string_view kTreasuryFull = "Mehr Geld kann Ihre Schatzkammer nicht fassen!";
+inline constexpr std::string_view kTreasuryFull =
+    N_("Mehr Geld kann Ihre Schatzkammer nicht fassen!");
 
 // The quantity an order stands for: the entry without its sign. Kept in 64 bits,
 // since the entry "-2147483648" has no positive 32-bit twin.

@@ -4,6 +4,7 @@
 #include "actions/Deals.h"
 #include "actions/Market.h"
 #include "resources/TradeIds.h"
+#include "ui/Translate.h"
 
 #include <fmt/format.h>
 
@@ -26,22 +27,29 @@ struct GoodControls {
 };
 
 constexpr std::array<GoodControls, kGoodsCount> kRows{{
-    {kGetreideRadio, kGetreideStock, kGetreidePrice, "Wieviel Getreide wollen Sie verkaufen ?",
-     "Ihr Getreidespeicher ist leer!", "Soviel Getreide besitzen Sie nicht!", "Getreide verkauft!"},
-    {kDattelnRadio, kDattelnStock, kDattelnPrice, "Wieviel Datteln wollen Sie verkaufen ?",
-     "Ihr Dattelnlager ist leer!", "Soviel Datteln besitzen Sie nicht!", "Datteln verkauft!"},
-    {kSilberRadio, kSilberStock, kSilberPrice, "Wieviel Silber wollen Sie verkaufen ?",
-     "Ihr Silberlager ist leer!", "Soviel Silber besitzen Sie nicht!", "Silber verkauft!"},
-    {kGoldRadio, kGoldStock, kGoldPrice, "Wieviel Gold wollen Sie verkaufen ?",
-     "Ihr Goldlager ist leer!", "Soviel Gold besitzen Sie nicht!", "Gold verkauft!"},
-    {kLeinenRadio, kLeinenStock, kLeinenPrice, "Wieviel Leinen wollen Sie verkaufen ?",
-     "Ihr Leinenlager ist leer!", "Soviel Leinen besitzen Sie nicht!", "Leinen verkauft!"},
-    {kTeppicheRadio, kTeppicheStock, kTeppichePrice, "Wieviel Teppiche wollen Sie verkaufen ?",
-     "Ihr Teppichlager ist leer!", "Soviele Teppiche besitzen Sie nicht!", "Teppiche verkauft!"},
-    {kPapyrusRadio, kPapyrusStock, kPapyrusPrice, "Wieviel Papyrus wollen Sie verkaufen ?",
-     "Ihr Papyruslager ist leer!", "Soviel Papyrus besitzen Sie nicht!", "Papyrus verkauft!"},
-    {kElfenbeinRadio, kElfenbeinStock, kElfenbeinPrice, "Wieviel Elfenbein wollen Sie verkaufen ?",
-     "Ihr Elfenbeinlager ist leer!", "Soviel Elfenbein besitzen Sie nicht!", "Elfenbein verkauft!"},
+    {kGetreideRadio, kGetreideStock, kGetreidePrice, N_("Wieviel Getreide wollen Sie verkaufen ?"),
+     N_("Ihr Getreidespeicher ist leer!"), N_("Soviel Getreide besitzen Sie nicht!"),
+     N_("Getreide verkauft!")},
+    {kDattelnRadio, kDattelnStock, kDattelnPrice, N_("Wieviel Datteln wollen Sie verkaufen ?"),
+     N_("Ihr Dattelnlager ist leer!"), N_("Soviel Datteln besitzen Sie nicht!"),
+     N_("Datteln verkauft!")},
+    {kSilberRadio, kSilberStock, kSilberPrice, N_("Wieviel Silber wollen Sie verkaufen ?"),
+     N_("Ihr Silberlager ist leer!"), N_("Soviel Silber besitzen Sie nicht!"),
+     N_("Silber verkauft!")},
+    {kGoldRadio, kGoldStock, kGoldPrice, N_("Wieviel Gold wollen Sie verkaufen ?"),
+     N_("Ihr Goldlager ist leer!"), N_("Soviel Gold besitzen Sie nicht!"), N_("Gold verkauft!")},
+    {kLeinenRadio, kLeinenStock, kLeinenPrice, N_("Wieviel Leinen wollen Sie verkaufen ?"),
+     N_("Ihr Leinenlager ist leer!"), N_("Soviel Leinen besitzen Sie nicht!"),
+     N_("Leinen verkauft!")},
+    {kTeppicheRadio, kTeppicheStock, kTeppichePrice, N_("Wieviel Teppiche wollen Sie verkaufen ?"),
+     N_("Ihr Teppichlager ist leer!"), N_("Soviele Teppiche besitzen Sie nicht!"),
+     N_("Teppiche verkauft!")},
+    {kPapyrusRadio, kPapyrusStock, kPapyrusPrice, N_("Wieviel Papyrus wollen Sie verkaufen ?"),
+     N_("Ihr Papyruslager ist leer!"), N_("Soviel Papyrus besitzen Sie nicht!"),
+     N_("Papyrus verkauft!")},
+    {kElfenbeinRadio, kElfenbeinStock, kElfenbeinPrice,
+     N_("Wieviel Elfenbein wollen Sie verkaufen ?"), N_("Ihr Elfenbeinlager ist leer!"),
+     N_("Soviel Elfenbein besitzen Sie nicht!"), N_("Elfenbein verkauft!")},
 }};
 
 } // namespace
@@ -54,12 +62,12 @@ GoodsSaleDialog::GoodsSaleDialog() : KeypadDialog(kName) {
         resetKeypad(view);
         view.setText(kStatus, "");
         currentGood = kAllGoods;
-        view.setText(kAmountField, "Einfach alles!");
-        view.setText(kQuestion, "Sie verkaufen alles !");
+        view.setText(kAmountField, N_("Einfach alles!"));
+        view.setText(kQuestion, N_("Sie verkaufen alles !"));
     });
     on(kAll, [this](ui::DialogView& view) {
         if (currentGood == kAllGoods)
-            view.setText(kAmountField, "A L L E S    ");
+            view.setText(kAmountField, N_("A L L E S    "));
         else
             view.setText(kAmountField,
                          std::to_string(stocks[static_cast<std::size_t>(currentGood)]));

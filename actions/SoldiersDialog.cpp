@@ -3,6 +3,7 @@
 
 #include "actions/Deals.h"
 #include "resources/WarIds.h"
+#include "ui/Translate.h"
 
 #include <string>
 
@@ -14,10 +15,12 @@ using ids::keypad::kAmountField;
 
 namespace {
 
-constexpr DealTerms kSoldierTerms{250, "Soldaten wurden eingestellt.", "Soldaten wurden entlassen.",
-                                  "Soviele Soldaten stehen nicht in Ihrem Dienst.", false};
-constexpr DealTerms kRiderTerms{500, "Reiter wurden eingestellt.", "Reiter wurden entlassen.",
-                                "Soviele Reiter stehen nicht in Ihrem Dienst.", false};
+constexpr DealTerms kSoldierTerms{250, N_("Soldaten wurden eingestellt."),
+                                  N_("Soldaten wurden entlassen."),
+                                  N_("Soviele Soldaten stehen nicht in Ihrem Dienst."), false};
+constexpr DealTerms kRiderTerms{500, N_("Reiter wurden eingestellt."),
+                                N_("Reiter wurden entlassen."),
+                                N_("Soviele Reiter stehen nicht in Ihrem Dienst."), false};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "actions/KeypadDialog.h"
+#include "ui/Translate.h"
 
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct DealTerms {
     bool salePays;
 };
 
-inline constexpr std::string_view kNotEnoughMoney = "Sie haben nicht genug Sesterzen.";
+inline constexpr std::string_view kNotEnoughMoney = N_("Sie haben nicht genug Sesterzen.");
 
 // "SOLDATENKAUF": hires soldiers at 250 Sesterzen and dismisses them. Also the
 // base of every other buy-and-sell dialog, which trade their own stock instead.

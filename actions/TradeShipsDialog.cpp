@@ -4,6 +4,7 @@
 #include "actions/Voyages.h"
 #include "resources/TradeIds.h"
 #include "sim/Saturating.h"
+#include "ui/Translate.h"
 
 namespace marvola {
 
@@ -16,9 +17,9 @@ constexpr std::array<int, kPortCount> kPortRadios{
     kByzantiumRadio, kAlexandriaRadio, kKarthagoRadio};
 
 constexpr std::array<std::string_view, kPortCount> kQuestions{
-    "Antiochia entsenden ?",     "Massilia entsenden ?",  "Salonae entsenden ?",
-    "Nova Karthago entsenden ?", "Byzantium entsenden ?", "Alexandria entsenden ?",
-    "Karthago entsenden ?"};
+    N_("Antiochia entsenden ?"),     N_("Massilia entsenden ?"),  N_("Salonae entsenden ?"),
+    N_("Nova Karthago entsenden ?"), N_("Byzantium entsenden ?"), N_("Alexandria entsenden ?"),
+    N_("Karthago entsenden ?")};
 
 } // namespace
 
@@ -58,14 +59,14 @@ void TradeShipsDialog::send(ui::DialogView& view) {
     }
     TradeFleet home{ships, slaves, soldiers, grain};
     if (!canEquip(home, amount_)) {
-        view.setText(kStatus, amount_ == 1 ? "Schiff wurde nicht abgesendet !"
-                                           : "Schiffe wuerden nicht abgesendet !");
+        view.setText(kStatus, amount_ == 1 ? N_("Schiff wurde nicht abgesendet !")
+                                           : N_("Schiffe wuerden nicht abgesendet !"));
         resetKeypad(view);
         return;
     }
     if (!selectedPort) {
         amount_ = 0;
-        view.setText(kStatus, "Sie müssen einen Ort auswählen !");
+        view.setText(kStatus, N_("Sie müssen einen Ort auswählen !"));
     } else {
         addTo(shipsSentTo[static_cast<std::size_t>(*selectedPort)], amount_);
     }
@@ -75,9 +76,9 @@ void TradeShipsDialog::send(ui::DialogView& view) {
     soldiers = home.soldiers;
     grain = home.grain;
     if (amount_ == 1)
-        view.setText(kStatus, "Schiff wurde abgesendet !");
+        view.setText(kStatus, N_("Schiff wurde abgesendet !"));
     else if (amount_ > 1)
-        view.setText(kStatus, "Schiffe wurden abgesendet !");
+        view.setText(kStatus, N_("Schiffe wurden abgesendet !"));
     resetKeypad(view);
 }
 

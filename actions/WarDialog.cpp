@@ -3,7 +3,10 @@
 
 #include "actions/Deals.h"
 #include "resources/WarIds.h"
+#include "ui/Translate.h"
 #include "ui/Utf8.h"
+
+#include <fmt/format.h>
 
 namespace marvola {
 
@@ -42,14 +45,16 @@ WarDialog::WarDialog() : KeypadDialog(kName) {
 void WarDialog::setUp(ui::DialogView& view) {
     if (enemyName)
         view.setText(kHeadline,
-                     ui::utf8Prefix("Rom führt Krieg gegen " + *enemyName, kHeadlineLength));
+                     ui::utf8Prefix(fmt::format(N_("Rom führt Krieg gegen {}"), *enemyName),
+                                    kHeadlineLength));
     else
-        view.setText(kHeadline, "In Rom herrscht Frieden");
+        view.setText(kHeadline, N_("In Rom herrscht Frieden"));
 }
 
 void WarDialog::chooseTroop(Troop troop, ui::DialogView& view) {
     resetKeypad(view);
-    view.setText(kQuestion, troop == Troop::Soldiers ? "Wieviele Soldaten?" : "Wieviele Reiter?");
+    view.setText(kQuestion,
+                 troop == Troop::Soldiers ? N_("Wieviele Soldaten?") : N_("Wieviele Reiter?"));
     selectedTroop = troop;
 }
 
@@ -64,8 +69,9 @@ void WarDialog::takeEntry(ui::DialogView& view) {
 
 void WarDialog::goToWar(ui::DialogView& view) {
     if (!enemyName) {
-        view.setText(kHeadline, "In Rom herscht Frieden, deswegen können Sie auch keine Soldaten "
-                                "und Reiter in einen Krieg schicken.");
+        view.setText(kHeadline,
+                     N_("In Rom herscht Frieden, deswegen können Sie auch keine Soldaten "
+                        "und Reiter in einen Krieg schicken."));
         return;
     }
     sentSoldiers = readAmount(view.text(kSoldiersLabel, kLabelCapacity)).value;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persist/FileErrors.h"
+#include "sim/Marked.h"
 
 #include <cerrno>
 #include <fmt/format.h>
@@ -10,49 +11,49 @@ std::string fileErrorReason(int error, FileAccess access) {
     switch (error) {
     case EACCES:
     case EPERM:
-        return "Zugriff verweigert";
+        return N_("Zugriff verweigert");
     case ENOSPC:
-        return "Kein Platz mehr auf dem Gerät";
+        return N_("Kein Platz mehr auf dem Gerät");
     case EDQUOT:
-        return "Der zugeteilte Platz auf dem Gerät ist aufgebraucht";
+        return N_("Der zugeteilte Platz auf dem Gerät ist aufgebraucht");
     case ENOENT:
-        return access == FileAccess::Read ? "Die Datei wurde nicht gefunden"
-                                          : "Der Ordner wurde nicht gefunden";
+        return access == FileAccess::Read ? N_("Die Datei wurde nicht gefunden")
+                                          : N_("Der Ordner wurde nicht gefunden");
     case ENAMETOOLONG:
-        return "Der Name ist zu lang";
+        return N_("Der Name ist zu lang");
     case EROFS:
-        return "Das Gerät ist schreibgeschützt";
+        return N_("Das Gerät ist schreibgeschützt");
     case EISDIR:
-        return "Das ist ein Verzeichnis";
+        return N_("Das ist ein Verzeichnis");
     case ENOTDIR:
-        return "Ein Teil des Pfads ist kein Verzeichnis";
+        return N_("Ein Teil des Pfads ist kein Verzeichnis");
     case ENODEV:
     case ENXIO:
-        return "Das ist keine gewöhnliche Datei";
+        return N_("Das ist keine gewöhnliche Datei");
     case ELOOP:
-        return "Zu viele symbolische Verknüpfungen";
+        return N_("Zu viele symbolische Verknüpfungen");
     case EFBIG:
-        return "Die Datei wäre größer als erlaubt";
+        return N_("Die Datei wäre größer als erlaubt");
     case EIO:
-        return "Fehler beim Lesen oder Schreiben des Geräts";
+        return N_("Fehler beim Lesen oder Schreiben des Geräts");
     case EMFILE:
     case ENFILE:
-        return "Zu viele offene Dateien";
+        return N_("Zu viele offene Dateien");
     case ENOMEM:
-        return "Nicht genug Speicher";
+        return N_("Nicht genug Speicher");
     case EBUSY:
     case ETXTBSY:
-        return "Die Datei ist in Gebrauch";
+        return N_("Die Datei ist in Gebrauch");
     case 0:
-        return "Der Grund ist unbekannt";
+        return N_("Der Grund ist unbekannt");
     default:
-        return fmt::format("Systemfehler Nr. {}", error);
+        return fmt::format(N_("Systemfehler Nr. {}"), error);
     }
 }
 
 std::string fileErrorText(std::string_view sentence, std::string_view path,
                           std::string_view reason) {
-    return fmt::format("{}\r\n„{}“: {}", sentence, path, reason);
+    return fmt::format("{}\r\n{}", sentence, fmt::format(N_("„{}“: {}"), path, reason));
 }
 
 } // namespace marvola::persist

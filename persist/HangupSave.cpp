@@ -3,6 +3,9 @@
 
 #include "persist/Autosave.h"
 #include "persist/HistoryFile.h"
+#include "sim/Marked.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <ctime>
@@ -106,22 +109,24 @@ HangupKept saveHangup(const GameState& state, const History& history, const fs::
 }
 
 std::string hangupSentence(const HangupKept& kept) {
-    const std::string where = "„" + kept.file.string() + "“";
+    const std::string where = kept.file.string();
     switch (kept.where) {
     case HangupKeptIn::Nothing:
         return {};
     case HangupKeptIn::StateFolder:
-        return "marvola: Das nicht gespeicherte Spiel wurde gesichert; der nächste Start bietet "
-               "es an.";
+        return N_("marvola: Das nicht gespeicherte Spiel wurde gesichert; der nächste Start "
+                  "bietet es an.");
     case HangupKeptIn::AutosaveFolder:
-        return "marvola: Das nicht gespeicherte Spiel wurde in " + where +
-               " gesichert; der nächste Start bietet es an.";
+        return fmt::format(N_("marvola: Das nicht gespeicherte Spiel wurde in „{}“ gesichert; der "
+                              "nächste Start bietet es an."),
+                           where);
     case HangupKeptIn::CurrentFolder:
-        return "marvola: Das nicht gespeicherte Spiel wurde in " + where + " gesichert.";
+        return fmt::format(N_("marvola: Das nicht gespeicherte Spiel wurde in „{}“ gesichert."),
+                           where);
     case HangupKeptIn::Lost:
         break;
     }
-    return "marvola: Das nicht gespeicherte Spiel konnte nicht gesichert werden.";
+    return N_("marvola: Das nicht gespeicherte Spiel konnte nicht gesichert werden.");
 }
 
 // Only the names a hang-up gives: an autosave of a player called

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/ActionLayout.h"
 #include "resources/TradeIds.h"
+#include "ui/Translate.h"
 
 namespace marvola::resources {
 
@@ -51,21 +52,21 @@ constexpr int kSaleKeypadRow = 15;
 constexpr auto kVerkauf =
     join(std::array<ControlTemplate, 1>{{group(goods_sale::kGoodsGroup, "Ware", 1, 0, 74, 10)}},
          goodRow(1, goods_sale::kGetreideRadio, "Getreide", goods_sale::kGetreideStock,
-                 "1000000000 Scheffel", goods_sale::kGetreidePrice, "0.7", "Sest./Scheffel"),
+                 "1000000000 Scheffel", goods_sale::kGetreidePrice, "0.7", N_("Sest./Scheffel")),
          goodRow(2, goods_sale::kDattelnRadio, "Datteln", goods_sale::kDattelnStock,
-                 "10000000 Pfund", goods_sale::kDattelnPrice, "2.5", "Sest./Pfund"),
+                 "10000000 Pfund", goods_sale::kDattelnPrice, "2.5", N_("Sest./Pfund")),
          goodRow(3, goods_sale::kSilberRadio, "Silber", goods_sale::kSilberStock, "100000000 Pfund",
-                 goods_sale::kSilberPrice, "4.5", "Sest./Pfund"),
+                 goods_sale::kSilberPrice, "4.5", N_("Sest./Pfund")),
          goodRow(4, goods_sale::kGoldRadio, "Gold", goods_sale::kGoldStock, "10000000 Pfund",
-                 goods_sale::kGoldPrice, "8.5", "Sest./Pfund"),
+                 goods_sale::kGoldPrice, "8.5", N_("Sest./Pfund")),
          goodRow(5, goods_sale::kLeinenRadio, "Leinen", goods_sale::kLeinenStock, "10000000 Fuß",
-                 goods_sale::kLeinenPrice, "55", "Sest./Fuß"),
+                 goods_sale::kLeinenPrice, "55", N_("Sest./Fuß")),
          goodRow(6, goods_sale::kTeppicheRadio, "Teppiche", goods_sale::kTeppicheStock,
-                 "10000000 Fuß", goods_sale::kTeppichePrice, "110", "Sest./Fuß"),
+                 "10000000 Fuß", goods_sale::kTeppichePrice, "110", N_("Sest./Fuß")),
          goodRow(7, goods_sale::kPapyrusRadio, "Papyrus", goods_sale::kPapyrusStock, "10000000 Fuß",
-                 goods_sale::kPapyrusPrice, " 220", "Sest./Fuß"),
+                 goods_sale::kPapyrusPrice, " 220", N_("Sest./Fuß")),
          goodRow(8, goods_sale::kElfenbeinRadio, "Elfenbein", goods_sale::kElfenbeinStock,
-                 "10000000 Stück", goods_sale::kElfenbeinPrice, "220", "Sest./Stück"),
+                 "10000000 Stück", goods_sale::kElfenbeinPrice, "220", N_("Sest./Stück")),
          keypad::keys(kSaleKeypadCol, kSaleKeypadRow),
          std::array<ControlTemplate, 8>{{
              radio(goods_sale::kAllGoodsRadio, "Alle Waren verkaufen", 2, 10, 24),
@@ -81,7 +82,7 @@ constexpr auto kVerkauf =
 // The slave, land and ship dialogs: price and question, and their icons.
 constexpr auto estateControls(std::string_view price, std::string_view question,
                               std::string_view allText) {
-    return join(dealControls(question, allText, "Kaufen", "Verkaufen"),
+    return join(dealControls(question, allText, N_("Kaufen"), N_("Verkaufen")),
                 std::array<ControlTemplate, 2>{{
                     label(price, 2, 1, 40),
                     label("Der Wert mindert sich nicht beim Verkauf", 2, 2, 41),
@@ -89,15 +90,18 @@ constexpr auto estateControls(std::string_view price, std::string_view question,
 }
 
 constexpr auto kSklavenkauf =
-    join(estateControls("Ein Sklave kostet 64 Sesterzen.", "Wieviele Sklaven wollen Sie ?", "Alle"),
+    join(estateControls(N_("Ein Sklave kostet 64 Sesterzen."), N_("Wieviele Sklaven wollen Sie ?"),
+                        N_("Alle")),
          std::array<ControlTemplate, 1>{{icon(ui::kNoId, "sklave1", 57, 1)}});
 constexpr auto kLandkauf =
-    join(estateControls("Ein Morgen kostet 40 Sesterzen.", "Wieviele Morgen wollen Sie ?", "Alles"),
+    join(estateControls(N_("Ein Morgen kostet 40 Sesterzen."), N_("Wieviele Morgen wollen Sie ?"),
+                        N_("Alles")),
          std::array<ControlTemplate, 1>{{icon(ui::kNoId, "brunnen", 57, 1)}});
-constexpr auto kSchiffekauf = join(
-    estateControls("Ein Schiff kostet 1 Mio Sesterzen.", "Wieviele Schiffe wollen Sie ?", "Alle"),
-    std::array<ControlTemplate, 2>{
-        {icon(ui::kNoId, "schiff2", 50, 1), icon(ui::kNoId, "Schiff3", 57, 1)}});
+constexpr auto kSchiffekauf =
+    join(estateControls(N_("Ein Schiff kostet 1 Mio Sesterzen."),
+                        N_("Wieviele Schiffe wollen Sie ?"), N_("Alle")),
+         std::array<ControlTemplate, 2>{
+             {icon(ui::kNoId, "schiff2", 50, 1), icon(ui::kNoId, "Schiff3", 57, 1)}});
 
 // The port list: radio button and the good its ships bring home.
 constexpr std::array<ControlTemplate, 2> portRow(int row, int radio, std::string_view port,
@@ -110,13 +114,13 @@ constexpr int kVoyageKeypadRow = 10;
 
 constexpr auto kHandelsschiffe = join(
     std::array<ControlTemplate, 1>{{group(trade_ships::kPortsGroup, "Orte", 1, 0, 34, 9)}},
-    portRow(1, trade_ships::kAntiochiaRadio, "Antiochia", ": Datteln"),
-    portRow(2, trade_ships::kMassiliaRadio, "Massilia", ": Silber"),
-    portRow(3, trade_ships::kSalonaeRadio, "Salonae", ": Gold"),
-    portRow(4, trade_ships::kNovaKarthagoRadio, "Nova Karthago", ": Leinen"),
-    portRow(5, trade_ships::kByzantiumRadio, "Byzantium", ": Teppiche"),
-    portRow(6, trade_ships::kAlexandriaRadio, "Alexandria", ": Papyrus"),
-    portRow(7, trade_ships::kKarthagoRadio, "Karthago", ": Elfenbein"),
+    portRow(1, trade_ships::kAntiochiaRadio, N_("Antiochia"), N_(": Datteln")),
+    portRow(2, trade_ships::kMassiliaRadio, N_("Massilia"), N_(": Silber")),
+    portRow(3, trade_ships::kSalonaeRadio, N_("Salonae"), N_(": Gold")),
+    portRow(4, trade_ships::kNovaKarthagoRadio, N_("Nova Karthago"), N_(": Leinen")),
+    portRow(5, trade_ships::kByzantiumRadio, N_("Byzantium"), N_(": Teppiche")),
+    portRow(6, trade_ships::kAlexandriaRadio, N_("Alexandria"), N_(": Papyrus")),
+    portRow(7, trade_ships::kKarthagoRadio, N_("Karthago"), N_(": Elfenbein")),
     keypad::keys(kVoyageKeypadCol, kVoyageKeypadRow),
     std::array<ControlTemplate, 9>{{
         label("Es werden 200 Sklaven, 50 Soldaten", 37, 1, 40),
@@ -145,19 +149,19 @@ constexpr auto kKaperschiffe =
              button(privateers::kBack, "Zurück", 34, 15, 10),
          }});
 
-constexpr ui::DialogTemplate kHandelTpl{trade_menu::kName, "Handel", 28 * 4, 11 * 8, kHandel};
-constexpr ui::DialogTemplate kSchiffeTpl{ships_menu::kName, "Schiffe", 38 * 4, 9 * 8, kSchiffe};
-constexpr ui::DialogTemplate kVerkaufTpl{goods_sale::kName, "Waren Verkauf", 76 * 4, 23 * 8,
+constexpr ui::DialogTemplate kHandelTpl{trade_menu::kName, N_("Handel"), 28 * 4, 11 * 8, kHandel};
+constexpr ui::DialogTemplate kSchiffeTpl{ships_menu::kName, N_("Schiffe"), 38 * 4, 9 * 8, kSchiffe};
+constexpr ui::DialogTemplate kVerkaufTpl{goods_sale::kName, N_("Waren Verkauf"), 76 * 4, 23 * 8,
                                          kVerkauf};
-constexpr ui::DialogTemplate kSklavenkaufTpl{slaves_deal::kName, "Sklaven kaufen/verkaufen", 64 * 4,
-                                             18 * 8, kSklavenkauf};
-constexpr ui::DialogTemplate kLandkaufTpl{land_deal::kName, "Land kaufen/verkaufen", 64 * 4, 18 * 8,
-                                          kLandkauf};
-constexpr ui::DialogTemplate kSchiffekaufTpl{ships_deal::kName, "Schiffe kaufen/verkaufen", 64 * 4,
-                                             18 * 8, kSchiffekauf};
-constexpr ui::DialogTemplate kHandelsschiffeTpl{trade_ships::kName, "Handelsschiffe", 78 * 4,
+constexpr ui::DialogTemplate kSklavenkaufTpl{slaves_deal::kName, N_("Sklaven kaufen/verkaufen"),
+                                             64 * 4, 18 * 8, kSklavenkauf};
+constexpr ui::DialogTemplate kLandkaufTpl{land_deal::kName, N_("Land kaufen/verkaufen"), 64 * 4,
+                                          18 * 8, kLandkauf};
+constexpr ui::DialogTemplate kSchiffekaufTpl{ships_deal::kName, N_("Schiffe kaufen/verkaufen"),
+                                             64 * 4, 18 * 8, kSchiffekauf};
+constexpr ui::DialogTemplate kHandelsschiffeTpl{trade_ships::kName, N_("Handelsschiffe"), 78 * 4,
                                                 18 * 8, kHandelsschiffe};
-constexpr ui::DialogTemplate kKaperschiffeTpl{privateers::kName, "Kaperschiffe senden", 46 * 4,
+constexpr ui::DialogTemplate kKaperschiffeTpl{privateers::kName, N_("Kaperschiffe senden"), 46 * 4,
                                               17 * 8, kKaperschiffe};
 
 constexpr std::array<const ui::DialogTemplate*, 8> kGroup{

@@ -2,6 +2,7 @@
 #include "resources/ActionLayout.h"
 #include "resources/DonationIds.h"
 #include "resources/WarIds.h"
+#include "ui/Translate.h"
 
 namespace marvola::resources {
 
@@ -31,7 +32,7 @@ constexpr ControlTemplate kKrieg[] = {
 // The hiring dialogs: their icons stand at the two ends of the status line.
 constexpr auto hiringControls(std::string_view cost, std::string_view question,
                               std::string_view leftIcon, std::string_view rightIcon) {
-    return join(dealControls(question, "Alle", "Einstellen", "Entlassen"),
+    return join(dealControls(question, N_("Alle"), N_("Einstellen"), N_("Entlassen")),
                 std::array<ControlTemplate, 3>{{
                     block(ui::kNoId, cost, 2, 1, 48, 2),
                     icon(ui::kNoId, leftIcon, 2, 16),
@@ -40,11 +41,11 @@ constexpr auto hiringControls(std::string_view cost, std::string_view question,
 }
 
 constexpr auto kSoldatenkauf =
-    hiringControls("Ein Soldat kostet 250 Sest., sowie 150 Sesterzen unterhalt im Jahr.",
-                   "Wieviele Soldaten wollen Sie ?", "schildspeer1", "Kopf2");
+    hiringControls(N_("Ein Soldat kostet 250 Sest., sowie 150 Sesterzen unterhalt im Jahr."),
+                   N_("Wieviele Soldaten wollen Sie ?"), "schildspeer1", "Kopf2");
 constexpr auto kReiterkauf =
-    hiringControls("Ein Reiter kostet 500 Sest., sowie 300 Sesterzen unterhalt im Jahr.",
-                   "Wieviele Reiter wollen Sie ?", "wagen1", "schwert1");
+    hiringControls(N_("Ein Reiter kostet 500 Sest., sowie 300 Sesterzen unterhalt im Jahr."),
+                   N_("Wieviele Reiter wollen Sie ?"), "wagen1", "schwert1");
 
 constexpr int kWarKeypadCol = 40;
 constexpr int kWarKeypadRow = 8;
@@ -87,14 +88,14 @@ constexpr auto kAbgaben =
              button(ids::keypad::kBack, "Zurück", 2, 9, 14),
          }});
 
-constexpr ui::DialogTemplate kKriegTpl{war_menu::kName, "Krieg", 26 * 4, 12 * 8, kKrieg};
-constexpr ui::DialogTemplate kSoldatenkaufTpl{soldiers_deal::kName, "Soldaten einstellen/entlassen",
-                                              64 * 4, 18 * 8, kSoldatenkauf};
-constexpr ui::DialogTemplate kReiterkaufTpl{riders_deal::kName, "Reiter einstellen/entlassen",
+constexpr ui::DialogTemplate kKriegTpl{war_menu::kName, N_("Krieg"), 26 * 4, 12 * 8, kKrieg};
+constexpr ui::DialogTemplate kSoldatenkaufTpl{
+    soldiers_deal::kName, N_("Soldaten einstellen/entlassen"), 64 * 4, 18 * 8, kSoldatenkauf};
+constexpr ui::DialogTemplate kReiterkaufTpl{riders_deal::kName, N_("Reiter einstellen/entlassen"),
                                             64 * 4, 18 * 8, kReiterkauf};
-constexpr ui::DialogTemplate kKriegfuehrenTpl{war::kName, "Krieg führen", 78 * 4, 16 * 8,
+constexpr ui::DialogTemplate kKriegfuehrenTpl{war::kName, N_("Krieg führen"), 78 * 4, 16 * 8,
                                               kKriegfuehren};
-constexpr ui::DialogTemplate kAbgabenTpl{donations::kName, "Abgaben", 76 * 4, 13 * 8, kAbgaben};
+constexpr ui::DialogTemplate kAbgabenTpl{donations::kName, N_("Abgaben"), 76 * 4, 13 * 8, kAbgaben};
 
 constexpr std::array<const ui::DialogTemplate*, 5> kGroup{
     &kKriegTpl, &kSoldatenkaufTpl, &kReiterkaufTpl, &kKriegfuehrenTpl, &kAbgabenTpl};

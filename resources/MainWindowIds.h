@@ -13,6 +13,7 @@ inline constexpr int kQuit = 102;
 inline constexpr int kLoad = 103;
 inline constexpr int kSave = 104;
 inline constexpr int kChronicle = 105;
+inline constexpr int kLanguage = 106;
 inline constexpr int kAuthor = 1;
 inline constexpr int kGameInfo = 3;
 } // namespace marvola::ids::main_menu
@@ -74,3 +75,12 @@ inline constexpr int kLater = 1551;
 inline constexpr int kPage = 1552;
 inline constexpr int kClose = 1553;
 } // namespace marvola::ids::history_window
+
+// The choice of the game's language, "Sp&rache…" in the menu.
+namespace marvola::ids::language_choice {
+inline constexpr std::string_view kName = "SPRACHE";
+inline constexpr int kGerman = 1601;
+inline constexpr int kEnglish = 1602;
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+} // namespace marvola::ids::language_choice

@@ -2,6 +2,7 @@
 #include "resources/CellGrid.h"
 #include "resources/MainWindowIds.h"
 #include "resources/Templates.h"
+#include "ui/Translate.h"
 
 #include <array>
 
@@ -17,16 +18,16 @@ namespace {
 using namespace ids;
 
 constexpr ui::MenuItem kGameItems[] = {
-    {main_menu::kNew, "&Neu"},        {main_menu::kLoad, "&Laden"},
-    {main_menu::kSave, "&Speichern"}, {0, ""},
-    {main_menu::kQuit, "&Ende"},
+    {main_menu::kNew, N_("&Neu")},           {main_menu::kLoad, N_("&Laden")},
+    {main_menu::kSave, N_("&Speichern")},    {0, ""},
+    {main_menu::kLanguage, N_("Sp&rache…")}, {main_menu::kQuit, N_("&Ende")},
 };
-constexpr ui::MenuItem kInfoItems[] = {{main_menu::kChronicle, "&Chronik"},
-                                       {main_menu::kAuthor, "&Autor"},
-                                       {main_menu::kGameInfo, "S&piel"}};
+constexpr ui::MenuItem kInfoItems[] = {{main_menu::kChronicle, N_("&Chronik")},
+                                       {main_menu::kAuthor, N_("&Autor")},
+                                       {main_menu::kGameInfo, N_("S&piel")}};
 constexpr ui::MenuPopup kPopups[] = {
-    {"&Spiel", kGameItems, false},
-    {"&Information", kInfoItems, true},
+    {N_("&Spiel"), kGameItems, false},
+    {N_("&Information"), kInfoItems, true},
 };
 constexpr ui::MenuTemplate kHauptmenu{main_menu::kName, kPopups};
 
@@ -104,7 +105,8 @@ constexpr ControlTemplate rowButton(int id, std::string_view text, int col, int 
 constexpr auto kChronik = [] {
     using namespace history_window;
     constexpr std::string_view kFigures[kFigureChoices] = {
-        "Vermögen", "Land", "Sklaven", "Schiffe", "Soldaten", "Reiter", "Beliebtheit", "Ansehen"};
+        N_("Vermögen"), N_("Land"),   N_("Sklaven"),     N_("Schiffe"),
+        N_("Soldaten"), N_("Reiter"), N_("Beliebtheit"), N_("Ansehen")};
     std::array<ControlTemplate, 1 + kFigureChoices + 3 + 4 * kRowCount + 4> c{};
     std::size_t n = 0;
     c[n++] = {ControlKind::Frame, kChart, kFigures[0], cells(19, 1, 57, 8), ui::Chart};
@@ -126,18 +128,34 @@ constexpr auto kChronik = [] {
     return c;
 }();
 
+// The language of every window; each language is named in its own words,
+// so that a player who cannot read the one shown finds theirs.
+constexpr ControlTemplate kSprache[] = {
+    label("Sprache des Spiels:", 2, 1, 26),
+    // TRANSLATORS: the language's own name: stays "Deutsch" in every language.
+    radio(language_choice::kGerman, "&Deutsch", 4, 3, 20, 1),
+    // TRANSLATORS: the language's own name: stays "English" in every language.
+    radio(language_choice::kEnglish, "&English", 4, 4, 20, 1),
+    button(language_choice::kOk, "OK", 2, 6, 14, Default),
+    button(language_choice::kCancel, "Abbrechen", 18, 6, 14),
+};
+
 constexpr ui::DialogTemplate kMarvolaTpl{
-    main_window::kName, " --== Marvola ==-- ", 60 * 4, 12 * 8, kMarvola, true, &kHauptmenu};
+    main_window::kName, N_(" --== Marvola ==-- "), 60 * 4, 12 * 8, kMarvola, true, &kHauptmenu};
 constexpr ui::DialogTemplate kAnfangTpl{intro::kName, "", 64 * 4, 16 * 8, kAnfang, false};
-constexpr ui::DialogTemplate kAboutTpl{about::kName, "Info - Version 0.9", 64 * 4, 11 * 8, kAbout};
-constexpr ui::DialogTemplate kSpielerTpl{game_info::kName, "Infos zum Spiel", 60 * 4, 13 * 8,
+constexpr ui::DialogTemplate kAboutTpl{about::kName, N_("Info - Version 0.9"), 64 * 4, 11 * 8,
+                                       kAbout};
+constexpr ui::DialogTemplate kSpielerTpl{game_info::kName, N_("Infos zum Spiel"), 60 * 4, 13 * 8,
                                          kSpieler};
 
-constexpr ui::DialogTemplate kChronikTpl{history_window::kName, "Chronik", 78 * 4, 23 * 8,
+constexpr ui::DialogTemplate kChronikTpl{history_window::kName, N_("Chronik"), 78 * 4, 23 * 8,
                                          kChronik};
 
-constexpr std::array<const ui::DialogTemplate*, 5> kGroup{&kMarvolaTpl, &kAnfangTpl, &kAboutTpl,
-                                                          &kSpielerTpl, &kChronikTpl};
+constexpr ui::DialogTemplate kSpracheTpl{language_choice::kName, N_("Sprache"), 34 * 4, 9 * 8,
+                                         kSprache};
+
+constexpr std::array<const ui::DialogTemplate*, 6> kGroup{&kMarvolaTpl, &kAnfangTpl,  &kAboutTpl,
+                                                          &kSpielerTpl, &kChronikTpl, &kSpracheTpl};
 
 } // namespace
 

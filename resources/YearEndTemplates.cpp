@@ -2,6 +2,7 @@
 #include "resources/CellGrid.h"
 #include "resources/Templates.h"
 #include "resources/YearEndIds.h"
+#include "ui/Translate.h"
 
 #include <array>
 
@@ -125,13 +126,14 @@ constexpr ControlTemplate kBilanz5[] = {
     button(chronicle::kContinue, "Weiter", 33, 20, 12, Default),
 };
 
-constexpr ui::DialogTemplate kBilanz1Tpl{event::kName, "Bilanz", 68 * 4, 12 * 8, kBilanz1};
-constexpr ui::DialogTemplate kBilanz2Tpl{harvest::kName, "Ergebnis des Handelns", 56 * 4, 16 * 8,
-                                         kBilanz2};
-constexpr ui::DialogTemplate kBilanz3Tpl{campaign::kName, "Ergebnis der Kriegsführung", 68 * 4,
+constexpr ui::DialogTemplate kBilanz1Tpl{event::kName, N_("Bilanz"), 68 * 4, 12 * 8, kBilanz1};
+constexpr ui::DialogTemplate kBilanz2Tpl{harvest::kName, N_("Ergebnis des Handelns"), 56 * 4,
+                                         16 * 8, kBilanz2};
+constexpr ui::DialogTemplate kBilanz3Tpl{campaign::kName, N_("Ergebnis der Kriegsführung"), 68 * 4,
                                          12 * 8, kBilanz3};
-constexpr ui::DialogTemplate kBilanz4Tpl{promotion::kName, "Beförderung", 64 * 4, 13 * 8, kBilanz4};
-constexpr ui::DialogTemplate kInformationTpl{rank_info::kName, "Information", 74 * 4, 16 * 8,
+constexpr ui::DialogTemplate kBilanz4Tpl{promotion::kName, N_("Beförderung"), 64 * 4, 13 * 8,
+                                         kBilanz4};
+constexpr ui::DialogTemplate kInformationTpl{rank_info::kName, N_("Information"), 74 * 4, 16 * 8,
                                              kInformation};
 constexpr ui::DialogTemplate kHeiratTpl{marriage::kName, "", 62 * 4, 10 * 8, kHeirat};
 constexpr ui::DialogTemplate kBilanz5Tpl{chronicle::kName, "", 78 * 4, 22 * 8, kBilanz5};

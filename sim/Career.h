@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "sim/GameState.h"
+#include "sim/Marked.h"
 #include "sim/Reports.h"
 
 namespace marvola {
@@ -16,9 +17,10 @@ inline constexpr int kRankCount = 17;
 // Every title carries one blank on either side; the main window puts it right
 // in front of the player's name.
 inline constexpr std::array<std::string_view, kRankCount> rankTitles{
-    " Römer ",   " Zenturio ",   " Diplomat ",    " Legat ",    " Patrizier ", " Ritter ",
-    " Präfekt ", " Prokurator ", " Volkstribun ", " Pontifex ", " Zensor ",    " Senator ",
-    " Quästor ", " Ädil ",       " Prätor ",      " Konsul ",   " Imperator "};
+    N_(" Römer "),  N_(" Zenturio "), N_(" Diplomat "),   N_(" Legat "),       N_(" Patrizier "),
+    N_(" Ritter "), N_(" Präfekt "),  N_(" Prokurator "), N_(" Volkstribun "), N_(" Pontifex "),
+    N_(" Zensor "), N_(" Senator "),  N_(" Quästor "),    N_(" Ädil "),        N_(" Prätor "),
+    N_(" Konsul "), N_(" Imperator ")};
 
 // What the estate must exceed (strictly) to rise from one rank to the next;
 // a missing bound is not looked at.

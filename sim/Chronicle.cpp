@@ -2,6 +2,9 @@
 #include "sim/Chronicle.h"
 
 #include "sim/GameState.h"
+#include "sim/Marked.h"
+
+#include <fmt/format.h>
 
 #include <cstddef>
 
@@ -40,8 +43,9 @@ ChronicleReport chronicleFor(int16_t year, bool afterChrist,
                              const std::optional<std::string>& enemy) {
     ChronicleReport report;
     report.yearLabel = yearLabelOf(year, afterChrist);
-    report.warLine = enemy ? cutToChars("Rom führt Krieg gegen " + *enemy, kWarLineMaxChars)
-                           : std::string("In Rom herrscht Frieden.");
+    report.warLine =
+        enemy ? cutToChars(fmt::format(N_("Rom führt Krieg gegen {}"), *enemy), kWarLineMaxChars)
+              : std::string(N_("In Rom herrscht Frieden."));
     if (afterChrist)
         return report;
     if (const ChronicleEntry* entry = chronicleEntryFor(year)) {

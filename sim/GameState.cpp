@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/GameState.h"
 
+#include "sim/Marked.h"
 #include "sim/Saturating.h"
 
 #include <fmt/format.h>
@@ -30,7 +31,7 @@ std::string GameState::yearLabel() const {
 }
 
 std::string yearLabelOf(int16_t year, bool afterChrist) {
-    return fmt::format("{}{}", year, afterChrist ? " n.Chr " : " v.Chr ");
+    return fmt::format(fmt::runtime(afterChrist ? N_("{} n.Chr ") : N_("{} v.Chr ")), year);
 }
 
 } // namespace marvola

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "sim/Marked.h"
+
 namespace marvola {
 
 inline constexpr int kGoodsCount = 8;
@@ -39,18 +41,19 @@ struct GoodInfo {
     std::string_view unit; // as shown after a quantity, with its leading blank
 };
 inline constexpr std::array<GoodInfo, kGoodsCount> kGoods{{
-    {"Getreide", " Scheffel"},
-    {"Datteln", " Pfund"},
-    {"Silber", " Pfund"},
-    {"Gold", " Pfund"},
-    {"Leinen", " Fuß"},
-    {"Teppiche", " Fuß"},
-    {"Papyrus", " Fuß"},
-    {"Elfenbein", " Stück"},
+    {N_("Getreide"), N_(" Scheffel")},
+    {N_("Datteln"), N_(" Pfund")},
+    {N_("Silber"), N_(" Pfund")},
+    {N_("Gold"), N_(" Pfund")},
+    {N_("Leinen"), N_(" Fuß")},
+    {N_("Teppiche"), N_(" Fuß")},
+    {N_("Papyrus"), N_(" Fuß")},
+    {N_("Elfenbein"), N_(" Stück")},
 }};
 
 inline constexpr std::array<std::string_view, kPortCount> kPortNames{
-    "Antiochia", "Massilia", "Salonae", "Nova Karthago", "Byzantium", "Alexandria", "Karthago"};
+    N_("Antiochia"), N_("Massilia"),   N_("Salonae"), N_("Nova Karthago"),
+    N_("Byzantium"), N_("Alexandria"), N_("Karthago")};
 
 // The table below takes a type with a comma in it by a name of its own.
 using PortCounts = std::array<int32_t, kPortCount>;
@@ -76,7 +79,7 @@ using Prices = std::array<double, kGoodsCount>;
     RECORDED(int16_t,                    year,              202,                     0) \
     FIELD(   int16_t,                    rankIndex,         0)                          \
     RECORDED(bool,                       afterChrist,       false,                   1) \
-    FIELD(   std::optional<std::string>, enemyName,         std::string("Karthago"))    \
+    FIELD(   std::optional<std::string>, enemyName,         std::string(N_("Karthago")))\
     RECORDED(int32_t,                    money,             0,                       3) \
     RECORDED(int32_t,                    land,              0,                       4) \
     RECORDED(int32_t,                    slaves,            0,                       5) \

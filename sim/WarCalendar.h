@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "sim/GameState.h"
+#include "sim/Marked.h"
 
 namespace marvola {
 
@@ -18,25 +19,25 @@ struct WarPeriod {
 };
 
 inline constexpr std::array<WarPeriod, 19> warCalendar{{
-    {202, 201, "Karthago."},
-    {200, 196, "Philipp 5. von Makedonien."},
-    {192, 189, "Antiochius 3. von Syrien."},
-    {171, 168, "Perseus von Makedonien."},
-    {149, 149, "Karthago."},
-    {148, 148, "Karthago und Makedonien."},
-    {147, 146, "Karthago und Griechenland."},
-    {145, 133, "Spanien."},
-    {113, 113, "Kimbern und Teutonen."},
-    {112, 105, "Kimbern, Teutonen und Jugurtha von Mauretanien."},
-    {104, 102, "Kimbern und Teutonen."},
-    {101, 101, "Kimbern."},
-    {90, 89, "die Bundesgenossen."},
-    {88, 88, "die Bundesgenossen und Vithradtes von Pontus."},
-    {87, 85, "Vithradtes von Pontus."},
-    {83, 81, "Vithradtes von Pontus."},
-    {74, 66, "Vithradtes von Pontus und die Seeräuber."},
-    {65, 64, "Vithradtes von Pontus."},
-    {58, 51, "Gallien."},
+    {202, 201, N_("Karthago.")},
+    {200, 196, N_("Philipp 5. von Makedonien.")},
+    {192, 189, N_("Antiochius 3. von Syrien.")},
+    {171, 168, N_("Perseus von Makedonien.")},
+    {149, 149, N_("Karthago.")},
+    {148, 148, N_("Karthago und Makedonien.")},
+    {147, 146, N_("Karthago und Griechenland.")},
+    {145, 133, N_("Spanien.")},
+    {113, 113, N_("Kimbern und Teutonen.")},
+    {112, 105, N_("Kimbern, Teutonen und Jugurtha von Mauretanien.")},
+    {104, 102, N_("Kimbern und Teutonen.")},
+    {101, 101, N_("Kimbern.")},
+    {90, 89, N_("die Bundesgenossen.")},
+    {88, 88, N_("die Bundesgenossen und Vithradtes von Pontus.")},
+    {87, 85, N_("Vithradtes von Pontus.")},
+    {83, 81, N_("Vithradtes von Pontus.")},
+    {74, 66, N_("Vithradtes von Pontus und die Seeräuber.")},
+    {65, 64, N_("Vithradtes von Pontus.")},
+    {58, 51, N_("Gallien.")},
 }};
 
 // Rome's enemy in a year; none means peace, as in every year n.Chr.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/YearlyEvent.h"
 
+#include "sim/Marked.h"
 #include "sim/Saturating.h"
 
 #include <array>
@@ -14,9 +15,9 @@
 namespace marvola {
 namespace {
 
-constexpr std::string_view kNothing = "Nichts passiert in diesem Jahr!";
+constexpr std::string_view kNothing = N_("Nichts passiert in diesem Jahr!");
 // Said by the ship events when no ship is under way; note the full stop.
-constexpr std::string_view kNothingAtSea = "Nichts passiert in diesem Jahr.";
+constexpr std::string_view kNothingAtSea = N_("Nichts passiert in diesem Jahr.");
 
 // Ports in the order in which a lost ship is taken from them.
 constexpr std::array<int, kPortCount> kShipLossOrder{Karthago,  Alexandria, NovaKarthago, Massilia,
@@ -54,64 +55,64 @@ Outcome applyEvent(int event, const GameState& state, int32_t& harvest, int32_t 
             out.moneyLoss = 0;
             out.message = kNothing;
         } else {
-            out.message = fmt::format("{}{}", out.moneyLoss, text);
+            out.message = fmt::format(fmt::runtime(text), out.moneyLoss);
         }
     };
 
     switch (event) {
     case 0:
-        loseQuarterOfHarvest("Durch Dürre vermindert sich die Ernte um 25%.");
+        loseQuarterOfHarvest(N_("Durch Dürre vermindert sich die Ernte um 25%."));
         break;
     case 1:
-        loseQuarterOfHarvest("Durch ein Erdbeben vermindert sich die Ernte um 25%.");
+        loseQuarterOfHarvest(N_("Durch ein Erdbeben vermindert sich die Ernte um 25%."));
         break;
     case 2:
-        loseQuarterOfHarvest("Durch Hagel vermindert sich die Ernte um 25%.");
+        loseQuarterOfHarvest(N_("Durch Hagel vermindert sich die Ernte um 25%."));
         break;
     case 3:
-        loseQuarterOfHarvest("Durch einen Vulkanausbruch vermindert sich die Ernte um 25%.");
+        loseQuarterOfHarvest(N_("Durch einen Vulkanausbruch vermindert sich die Ernte um 25%."));
         break;
     case 4:
-        loseShip("Piraten kapern eines Ihrer Schiffe");
+        loseShip(N_("Piraten kapern eines Ihrer Schiffe"));
         break;
     case 5:
-        loseShip("Durch eine Meuterei unter Ihren Rudersklaven verlieren Sie ein Schiff.");
+        loseShip(N_("Durch eine Meuterei unter Ihren Rudersklaven verlieren Sie ein Schiff."));
         break;
     case 6:
-        loseShip("Durch ein Unwetter sank ein Schiff.");
+        loseShip(N_("Durch ein Unwetter sank ein Schiff."));
         break;
     case 7:
         out.landLoss = truncQuotient(state.land, 4.0);
-        out.message =
-            fmt::format("{} Morgen Ihres Landes werden bei einer Flutkatastrophe davongespühlt. ",
-                        out.landLoss);
+        out.message = fmt::format(
+            N_("{} Morgen Ihres Landes werden bei einer Flutkatastrophe davongespühlt. "),
+            out.landLoss);
         break;
     case 8:
-        loseMoney(5.0, " Sesterzen werden von Räubern gestohlen.");
+        loseMoney(5.0, N_("{} Sesterzen werden von Räubern gestohlen."));
         break;
     case 9:
-        loseMoney(2.0, " Sesterzen Sondersteuer werden vom Senat gefordert.");
+        loseMoney(2.0, N_("{} Sesterzen Sondersteuer werden vom Senat gefordert."));
         break;
     case 10:
-        loseMoney(20.0, " Sesterzen spenden Sie für den Bau einer Therme.");
+        loseMoney(20.0, N_("{} Sesterzen spenden Sie für den Bau einer Therme."));
         break;
     case 11:
-        loseMoney(20.0, " Sesterzen spenden Sie für den Bau eines Tempels.");
+        loseMoney(20.0, N_("{} Sesterzen spenden Sie für den Bau eines Tempels."));
         break;
     case 12:
-        loseMoney(20.0, " Sesterzen spenden Sie für den Bau einer Arena.");
+        loseMoney(20.0, N_("{} Sesterzen spenden Sie für den Bau einer Arena."));
         break;
     case 13:
-        loseMoney(20.0, " Sesterzen spenden Sie für den Bau eines Theaters.");
+        loseMoney(20.0, N_("{} Sesterzen spenden Sie für den Bau eines Theaters."));
         break;
     case 14:
-        loseMoney(20.0, " Sesterzen spenden Sie für den Bau einer Straße.");
+        loseMoney(20.0, N_("{} Sesterzen spenden Sie für den Bau einer Straße."));
         break;
     case 15:
-        loseMoney(20.0, " Sesterzen spenden Sie für den Bau eines Aquädukt.");
+        loseMoney(20.0, N_("{} Sesterzen spenden Sie für den Bau eines Aquädukt."));
         break;
     case 16:
-        loseQuarterOfHarvest("Ratten vernichten 25% der Ernte.");
+        loseQuarterOfHarvest(N_("Ratten vernichten 25% der Ernte."));
         break;
     default:
         out.message = kNothing;

@@ -3,6 +3,7 @@
 
 #include "ui/KeypadKeys.h"
 #include "ui/Mnemonic.h"
+#include "ui/ShownText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -254,7 +255,7 @@ int mnemonicTarget(const DialogWindow& w, std::string_view letter) {
         const auto& c = at(w, i);
         const auto k = c.tpl->kind;
         if ((k == ControlKind::Button || k == ControlKind::Radio) && c.enabled &&
-            parseMnemonic(c.text).key == letter)
+            parseMnemonic(shownText(w, c)).key == letter)
             return i;
     }
     return kNone;

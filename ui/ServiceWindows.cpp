@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ServiceWindows.h"
 
+#include "ui/Translate.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
@@ -98,7 +99,8 @@ PictureBox::PictureBox(std::string_view caption, std::string_view size)
 }
 
 std::string service::replaceQuestion(std::string_view fileName) {
-    return "Die Datei „" + std::string(fileName) + "“ gibt es schon. Soll sie ersetzt werden?";
+    const std::string name(fileName);
+    return fillPlaceholders(N_("Die Datei „{}“ gibt es schon. Soll sie ersetzt werden?"), &name, 1);
 }
 
 } // namespace marvola::ui

@@ -2,6 +2,7 @@
 #pragma once
 #include "ui/Dialog.h"
 #include "ui/Template.h"
+#include "ui/Translate.h"
 
 #include <deque>
 #include <string>
@@ -30,8 +31,8 @@ inline constexpr int kText = 0;
 // The text input's buffer; the file choice's pattern or name.
 inline constexpr int kEdit = 100;
 // The buttons end the window with their ids: OK 1, "Abbrechen" 2.
-inline constexpr std::string_view kOkText = "OK";
-inline constexpr std::string_view kCancelText = "Abbrechen";
+inline constexpr std::string_view kOkText = N_("OK");
+inline constexpr std::string_view kCancelText = N_("Abbrechen");
 // What a file choice for saving asks before it replaces a file of that name.
 std::string replaceQuestion(std::string_view fileName);
 } // namespace service

@@ -323,7 +323,7 @@
         const label = plain(c.text);
         if (points.length === 0) {
             canvas.setAttribute('aria-label', label + ': noch keine Jahre');
-            g.fillText('Noch kein Jahr beendet.', 8, h / 2);
+            g.fillText(say('Noch kein Jahr beendet.'), 8, h / 2);
             return;
         }
         const values = points.map(p => p.value);
@@ -374,7 +374,7 @@
             close.dataset.role = 'close';
             close.tabIndex = -1;
             close.textContent = '×';
-            close.setAttribute('aria-label', 'Schließen');
+            close.setAttribute('aria-label', say('Schließen'));
             close.addEventListener('click', e => { e.preventDefault(); send({ t: 'close' }); });
             bar.append(text, close);
             el.appendChild(bar);
@@ -393,7 +393,7 @@
             canvas.dataset.id = '0';
             canvas.dataset.index = '0';
             canvas.setAttribute('role', 'img');
-            canvas.setAttribute('aria-label', win.picture.caption.trim() || 'Bild');
+            canvas.setAttribute('aria-label', win.picture.caption.trim() || say('Bild'));
             const g = canvas.getContext('2d');
             g.fillStyle = '#fff';
             g.fillRect(0, 0, canvas.width, canvas.height);
@@ -421,7 +421,7 @@
                 const download = document.createElement('button');
                 download.type = 'button';
                 download.dataset.role = 'chronicle';
-                download.textContent = 'Chronik herunterladen';
+                download.textContent = say('Chronik herunterladen');
                 download.addEventListener('click', () => send({ t: 'chronicle' }));
                 bar.appendChild(download);
                 el.appendChild(bar);
@@ -466,13 +466,13 @@
         box.className = 'extra';
         const files = win.files || [];
         const heading = document.createElement('div');
-        heading.textContent = files.length ? 'Gespeicherte Spiele in diesem Browser:' : 'In diesem Browser ist noch kein Spiel gespeichert.';
+        heading.textContent = files.length ? say('Gespeicherte Spiele in diesem Browser:') : say('In diesem Browser ist noch kein Spiel gespeichert.');
         box.appendChild(heading);
         if (files.length) {
             const list = document.createElement('div');
             list.className = 'files';
             list.setAttribute('role', 'listbox');
-            list.setAttribute('aria-label', 'Gespeicherte Spiele');
+            list.setAttribute('aria-label', say('Gespeicherte Spiele'));
             files.forEach(path => {
                 const row = document.createElement('div');
                 row.setAttribute('role', 'option');
@@ -501,7 +501,7 @@
         picker.addEventListener('change', () => upload(picker.files, editIndex, okIndex));
         const button = document.createElement('button');
         button.type = 'button';
-        button.innerHTML = mnemonicHtml('Datei &hochladen …');
+        button.innerHTML = mnemonicHtml(say('Datei &hochladen …'));
         button.dataset.role = 'upload-button';
         button.addEventListener('click', () => picker.click());
         box.append(picker, button);
@@ -684,9 +684,34 @@
         el.style.top = top + 'px';
     }
 
+    // The game's language: the one the player chose here before (kept in
+    // localStorage), else the browser's first of German and English. The
+    // module speaks it; the page's own texts come with every snapshot.
+    const LANGUAGE_KEY = 'marvola-language';
+    const keptLanguage = (() => {
+        try { return localStorage.getItem(LANGUAGE_KEY); } catch (err) { return null; }
+    })();
+    const startLanguage = ['de', 'en'].includes(keptLanguage) ? keptLanguage :
+        ((navigator.languages || [navigator.language || 'de']).map(l => String(l).slice(0, 2))
+            .find(l => l === 'de' || l === 'en') || 'de');
+    let pageTexts = {};
+    const say = text => pageTexts[text] || text;
+    document.documentElement.lang = startLanguage;
+
+    function followLanguage(snapshot) {
+        if (!snapshot.lang) return;
+        pageTexts = snapshot.texts || {};
+        document.documentElement.lang = snapshot.lang;
+        // Only a choice made with "Sprache…" is kept; the browser's stays the browser's.
+        if (snapshot.lang !== startLanguage || keptLanguage) {
+            try { localStorage.setItem(LANGUAGE_KEY, snapshot.lang); } catch (err) { /* private mode */ }
+        }
+    }
+
     function render(snapshot) {
         document.getElementById('loading')?.remove();
         lastSnapshot = snapshot;
+        followLanguage(snapshot);
         unsaved = !!snapshot.unsaved;
         if (snapshot.ended) {
             closeMenu();
@@ -696,10 +721,11 @@
             document.body.dataset.window = '';
             const box = document.createElement('div');
             box.className = 'ended';
-            box.innerHTML = '<p>Das Spiel ist beendet.</p>';
+            box.innerHTML = '<p></p>';
+            box.firstChild.textContent = say('Das Spiel ist beendet.');
             const again = document.createElement('button');
             again.type = 'button';
-            again.textContent = 'Neu beginnen';
+            again.textContent = say('Neu beginnen');
             again.addEventListener('click', () => location.reload());
             box.appendChild(again);
             desk.appendChild(box);
@@ -965,7 +991,7 @@
         p.textContent = text;
         const again = document.createElement('button');
         again.type = 'button';
-        again.textContent = 'Neu laden';
+        again.textContent = say('Neu laden');
         again.addEventListener('click', () => location.reload());
         box.append(p, again);
         shown.forEach(el => { el.inert = true; });
@@ -974,7 +1000,8 @@
     }
 
     if (typeof WebAssembly !== 'object') {
-        stopped('Dieser Browser kann kein WebAssembly; Marvola braucht es.');
+        stopped(startLanguage === 'en' ? 'This browser cannot run WebAssembly, which Marvola needs.'
+            : 'Dieser Browser kann kein WebAssembly; Marvola braucht es.');
         return;
     }
     measureUnits();
@@ -988,10 +1015,13 @@
             download,
             keepFiles,
         },
-        preRun: [() => mountStorage(window.Module)],
+        preRun: [() => {
+            window.Module.ENV.MARVOLA_LANG = startLanguage;
+            mountStorage(window.Module);
+        }],
         // What is stored in the browser stays; the page says what happened.
-        onAbort: what => stopped('Das Spiel ist auf einen Fehler gestoßen und wurde angehalten. ' +
-            'Gespeicherte Spiele und die automatischen Sicherungen bleiben erhalten.', what),
+        onAbort: what => stopped(say('Das Spiel ist auf einen Fehler gestoßen und wurde angehalten. ' +
+            'Gespeicherte Spiele und die automatischen Sicherungen bleiben erhalten.'), what),
         print: text => console.log(text),
         printErr: text => console.warn(text),
     };

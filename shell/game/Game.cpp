@@ -6,6 +6,9 @@
 #include "persist/SavedGame.h"
 #include "shell/game/MainWindow.h"
 #include "shell/platform/PictureWindow.h"
+#include "ui/Translate.h"
+
+#include <fmt/format.h>
 
 #include <filesystem>
 
@@ -18,9 +21,13 @@ std::string hangupQuestion(const GameState& held) {
     while (!year.empty() && year.back() == ' ')
         year.pop_back();
     // A game kept before any name was given (a load that failed) has none to tell.
-    const std::string whose = held.playerName.empty() ? "" : " von " + held.playerName;
-    return "Ein nicht gespeichertes Spiel" + whose + " (" + year +
-           ") wurde gesichert. Soll es fortgesetzt werden?";
+    if (held.playerName.empty())
+        return fmt::format(N_("Ein nicht gespeichertes Spiel ({}) wurde gesichert. Soll es "
+                              "fortgesetzt werden?"),
+                           year);
+    return fmt::format(N_("Ein nicht gespeichertes Spiel von {} ({}) wurde gesichert. Soll es "
+                          "fortgesetzt werden?"),
+                       held.playerName, year);
 }
 
 } // namespace

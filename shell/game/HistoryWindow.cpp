@@ -4,6 +4,7 @@
 #include "resources/MainWindowIds.h"
 #include "shell/game/YearEndReports.h"
 #include "sim/GainFormat.h"
+#include "ui/Translate.h"
 
 #include <fmt/format.h>
 
@@ -16,10 +17,11 @@ using namespace ids::history_window;
 namespace {
 
 constexpr std::array<std::string_view, kFigureCount> kLabels{
-    "Vermögen", "Land", "Sklaven", "Schiffe", "Soldaten", "Reiter", "Beliebtheit", "Ansehen"};
+    N_("Vermögen"), N_("Land"),   N_("Sklaven"),     N_("Schiffe"),
+    N_("Soldaten"), N_("Reiter"), N_("Beliebtheit"), N_("Ansehen")};
 
 constexpr auto kRows = static_cast<std::size_t>(kRowCount);
-constexpr std::string_view kReportsLabel = "Berichte";
+constexpr std::string_view kReportsLabel = N_("Berichte");
 
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ')
@@ -90,8 +92,8 @@ void HistoryWindow::show(ui::DialogView& view) {
     }
     const std::size_t pages = (records.size() + kRows - 1) / kRows;
     view.setText(kPage, records.empty()
-                            ? std::string("Noch keine Jahre")
-                            : fmt::format("Seite {} von {}", first_ / kRows + 1, pages));
+                            ? std::string(N_("Noch keine Jahre"))
+                            : fmt::format(N_("Seite {} von {}"), first_ / kRows + 1, pages));
     view.setEnabled(kEarlier, first_ > 0);
     view.setEnabled(kLater, first_ + kRows < records.size());
 }

@@ -11,10 +11,12 @@
 #include "persist/SavedGame.h"
 #include "resources/MainWindowIds.h"
 #include "shell/game/HistoryWindow.h"
+#include "shell/game/LanguageDialog.h"
 #include "shell/game/ReportDialog.h"
 #include "shell/game/YearEndReports.h"
 #include "shell/platform/PictureWindow.h"
 #include "sim/YearTurn.h"
+#include "ui/Translate.h"
 #include "ui/Utf8.h"
 
 #include <cerrno>
@@ -29,19 +31,19 @@ namespace {
 
 constexpr int kNameCapacity = 11;
 constexpr std::string_view kNameNotStorable =
-    "Dieser Name enthält Zeichen, die sich nicht speichern lassen.";
+    N_("Dieser Name enthält Zeichen, die sich nicht speichern lassen.");
 constexpr std::string_view kNameWithControls = "Ein Name darf keine Steuerzeichen enthalten.";
 constexpr std::string_view kFileCaption = "Marvola";
-constexpr std::string_view kOpenCaption = "Spielstand laden";
-constexpr std::string_view kSaveCaption = "Spielstand speichern";
+constexpr std::string_view kOpenCaption = N_("Spielstand laden");
+constexpr std::string_view kSaveCaption = N_("Spielstand speichern");
 constexpr std::string_view kNewOverUnsaved =
-    "Das Spiel ist nicht gespeichert. Wollen Sie wirklich ein neues Spiel beginnen?";
+    N_("Das Spiel ist nicht gespeichert. Wollen Sie wirklich ein neues Spiel beginnen?");
 constexpr std::string_view kLoadOverUnsaved =
-    "Das Spiel ist nicht gespeichert. Wollen Sie wirklich einen anderen Spielstand laden?";
+    N_("Das Spiel ist nicht gespeichert. Wollen Sie wirklich einen anderen Spielstand laden?");
 constexpr std::string_view kQuitOverUnsaved =
-    "Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!";
+    N_("Wollen Sie das Spiel wirklich beenden ?\r\n Alle Spieldaten gehen verloren!");
 constexpr std::string_view kAutosaveFailed =
-    "Das automatische Speichern ist fehlgeschlagen; das Spiel geht weiter.";
+    N_("Das automatische Speichern ist fehlgeschlagen; das Spiel geht weiter.");
 
 std::string num(int32_t n) {
     return fmt::format("{}", n);
@@ -64,6 +66,7 @@ MainWindow::MainWindow(ui::DialogServices& services, Random& random)
     on(main_menu::kGameInfo,
        [this](ui::DialogView&) { showInfo(game_info::kName, game_info::kOk); });
     on(main_menu::kChronicle, [this](ui::DialogView&) { showHistory(); });
+    on(main_menu::kLanguage, [this](ui::DialogView&) { chooseLanguage(services_); });
     on(main_window::kTrade, [this](ui::DialogView&) { act(runTradeMenu); });
     on(main_window::kWar, [this](ui::DialogView&) { act(runWarMenu); });
     on(main_window::kDonations, [this](ui::DialogView&) { act(runDonations); });
@@ -111,7 +114,7 @@ void MainWindow::newGame() {
     std::string shown = nameBuffer_;
     for (;;) {
         std::string entry = shown;
-        if (services_.textInput(kNameEntryCaption, "Wie wollen sie heißen?", entry,
+        if (services_.textInput(kNameEntryCaption, N_("Wie wollen sie heißen?"), entry,
                                 kNameCapacity) == ui::kOk) {
             const bool controls = persist::holdsControlCharacter(entry);
             if (controls || !persist::isCp1252Representable(entry)) {
@@ -203,7 +206,8 @@ void MainWindow::saveGame() {
             if (persist::saveGameAndHistory(state_, history_, path) == persist::SaveResult::Saved) {
                 state_.gameDirty = false;
                 lastFile_ = path;
-                services_.notice("Gespeichert: " + std::filesystem::path(path).filename().string());
+                services_.notice(fmt::format(N_("Gespeichert: {}"),
+                                             std::filesystem::path(path).filename().string()));
                 return;
             }
             reason = persist::fileErrorReason(errno, persist::FileAccess::Write);

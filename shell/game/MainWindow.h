@@ -5,6 +5,7 @@
 #include "sim/History.h"
 #include "sim/Random.h"
 #include "ui/DialogServices.h"
+#include "ui/Translate.h"
 
 #include <optional>
 #include <string>
@@ -67,11 +68,11 @@ class MainWindow final : public ui::Dialog {
 };
 
 // The caption of the name entry, which comes back until a name is given.
-inline constexpr std::string_view kNameEntryCaption = "Marvola - Namenseingabe";
+inline constexpr std::string_view kNameEntryCaption = N_("Marvola - Namenseingabe");
 
 // Told, without stopping play, when a saved game's chronicle cannot be read.
 inline constexpr std::string_view kHistoryDamagedNotice =
-    "Die Chronik dieses Spielstands ist beschädigt; sie beginnt neu mit diesem Jahr.";
+    N_("Die Chronik dieses Spielstands ist beschädigt; sie beginnt neu mit diesem Jahr.");
 
 // The text of control 600: title and name, cut as the window has room for.
 std::string titleAndName(const GameState& state);

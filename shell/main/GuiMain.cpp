@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop front end as a program of its own: marvola starts it for --gui
 // and when a display is available, so that only the desktop game loads Qt.
+#include "shell/game/LanguageDialog.h"
+#include "shell/platform/LanguageSetting.h"
 #include "shell/platform/SiblingProgram.h"
 #include "shell/platform/VersionText.h"
 #include "shell/qt/DisplayCheck.h"
 #include "shell/qt/QtMain.h"
 #include "sim/Random.h"
+#include "ui/Translate.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,14 +20,19 @@
 
 namespace {
 
-const char* kUsage = "Usage: marvola-gui [--gui] [FILE.sav]\n"
-                     "       marvola-gui --help | --version\n"
-                     "\n"
-                     "An economic and career game in the Roman Republic, in a desktop\n"
-                     "window (Qt); with FILE.sav, that saved game is loaded after the\n"
-                     "title picture. Without a display it plays in the terminal when\n"
-                     "started without an option; marvola --tui and marvola --script\n"
-                     "choose the other front ends.\n";
+// German, as every text of the game; ui::tr gives the game's language.
+const char* kUsage =
+    N_("Aufruf: marvola-gui [--gui] [SPIEL.sav]\n"
+       "       marvola-gui --help | --version\n"
+       "\n"
+       "Ein Wirtschafts- und Karrierespiel in der Römischen Republik, im Fenster auf\n"
+       "dem Desktop (Qt); ein genannter Spielstand wird nach dem Titelbild geladen.\n"
+       "Ohne Anzeige und ohne Option spielt es im Terminal; marvola --tui und\n"
+       "marvola --script wählen die anderen Oberflächen.\n");
+
+std::string usage() {
+    return marvola::ui::tr(kUsage);
+}
 
 // Under a tight limit on memory (ulimit -v) Qt's start can run out of it,
 // and Qt lets no exception through: said in the player's words, not as an
@@ -46,13 +54,14 @@ const char* kUsage = "Usage: marvola-gui [--gui] [FILE.sav]\n"
 } // namespace
 
 int main(int argc, char** argv) {
+    marvola::ui::setLanguage(marvola::startLanguage(marvola::systemEnvironment));
     bool gui = false;
     bool optionsEnded = false;
     std::string file;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (!optionsEnded && (arg == "--help" || arg == "-h")) {
-            std::fputs(kUsage, stdout);
+            std::fputs(usage().c_str(), stdout);
             return 0;
         }
         if (!optionsEnded && arg == "--version") {
@@ -64,12 +73,19 @@ int main(int argc, char** argv) {
         } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            std::fprintf(stderr, "marvola-gui: unknown option %s\n%s", argv[i], kUsage);
+            const std::string option = argv[i];
+            std::fputs(
+                (marvola::ui::fillPlaceholders(
+                     marvola::ui::tr(N_("marvola-gui: unbekannte Option {}\n")), &option, 1) +
+                 usage())
+                    .c_str(),
+                stderr);
             return 2;
         } else if (file.empty() && !arg.empty()) {
             file = arg;
         } else {
-            std::fprintf(stderr, "marvola-gui: too many arguments\n%s", kUsage);
+            std::fputs((marvola::ui::tr(N_("marvola-gui: zu viele Argumente\n")) + usage()).c_str(),
+                       stderr);
             return 2;
         }
     }
@@ -84,6 +100,10 @@ int main(int argc, char** argv) {
         marvola::execSibling("marvola", args);
     }
     std::set_terminate(onTerminate);
+    marvola::setLanguageKeeper([](marvola::ui::Language language) {
+        marvola::keepLanguage(marvola::keptLanguageFile(marvola::systemEnvironment), language);
+        marvola::qt::followGameLanguage();
+    });
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
     // Qt reads its own options (-platform and the like) from what is left.

@@ -3,6 +3,7 @@
 // page mounts the browser's storage at /home/web before this runs and fills
 // it before the player's first event; nothing may be made there before.
 #include "shell/game/Game.h"
+#include "shell/platform/LanguageSetting.h"
 #include "shell/web/PageBridge.h"
 #include "shell/web/WebServices.h"
 #include "sim/Random.h"
@@ -15,6 +16,10 @@ int main() {
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
 
+    // The page names the language: the one the player chose here before, else
+    // the browser's first of German and English.
+    marvola::ui::setLanguage(marvola::languageFromOverride(marvola::systemEnvironment)
+                                 .value_or(marvola::ui::Language::German));
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
     marvola::web::PageBridge page;

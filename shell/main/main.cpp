@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/game/LanguageDialog.h"
 #include "shell/platform/DisplayProbe.h"
+#include "shell/platform/LanguageSetting.h"
 #include "shell/platform/SiblingProgram.h"
 #include "shell/platform/VersionText.h"
 #include "shell/script/ScriptDriver.h"
 #include "sim/Random.h"
+#include "ui/Translate.h"
+
+#include <fmt/format.h>
 
 #if MARVOLA_HAVE_TUI
 #include "shell/tui/TuiMain.h"
@@ -19,22 +24,33 @@
 
 namespace {
 
-const char* kUsage = "Usage: marvola [--gui | --tui] [GAME.sav]\n"
-                     "       marvola --script | --help | --version\n"
-                     "\n"
-                     "An economic and career game in the Roman Republic.\n"
-                     "\n"
-                     "  --gui      play in a desktop window (Qt)\n"
-                     "  --tui      play in this terminal\n"
-                     "  --script   headless: read commands from standard input and write\n"
-                     "             one JSON line per window to standard output\n"
-                     "  --help     show this text\n"
-                     "  --version  show the version\n"
-                     "\n"
-                     "Without an option the desktop window opens when a display is\n"
-                     "available, the terminal game otherwise. A saved game named on the\n"
-                     "command line (after \"--\" where its name begins with \"-\") is\n"
-                     "loaded once the title picture is closed.\n";
+// German, as every text of the game; ui::tr gives the game's language.
+const char* kUsage =
+    N_("Aufruf: marvola [--gui | --tui] [SPIEL.sav]\n"
+       "       marvola --script | --help | --version\n"
+       "\n"
+       "Ein Wirtschafts- und Karrierespiel in der Römischen Republik.\n"
+       "\n"
+       "  --gui      im Fenster auf dem Desktop spielen (Qt)\n"
+       "  --tui      in diesem Terminal spielen\n"
+       "  --script   ohne Bildschirm: Befehle von der Standardeingabe lesen und\n"
+       "             je Fenster eine JSON-Zeile auf die Standardausgabe schreiben\n"
+       "  --help     diesen Text zeigen\n"
+       "  --version  die Version zeigen\n"
+       "\n"
+       "Ohne Option öffnet sich das Fenster auf dem Desktop, wenn eine Anzeige\n"
+       "erreichbar ist, sonst das Spiel im Terminal. Ein auf der Befehlszeile\n"
+       "genannter Spielstand (nach „--“, wenn sein Name mit „-“ beginnt) wird\n"
+       "geladen, sobald das Titelbild geschlossen ist.\n");
+
+// A line for standard error, in the game's language.
+void say(const std::string& text) {
+    std::fputs(text.c_str(), stderr);
+}
+
+std::string usage() {
+    return marvola::ui::tr(kUsage);
+}
 
 // A display that is named but cannot be reached falls back to the terminal;
 // a platform chosen through QT_QPA_PLATFORM is left to the desktop program.
@@ -51,7 +67,9 @@ bool displayAvailable() {
 }
 
 [[maybe_unused]] int unavailable(const char* what) {
-    std::fprintf(stderr, "marvola: this build has no %s front end; try --script\n", what);
+    say(fmt::format(fmt::runtime(marvola::ui::tr(N_(
+                        "marvola: diesem Programm fehlt das Spiel {}; versuchen Sie --script\n"))),
+                    marvola::ui::tr(what)));
     return 1;
 }
 
@@ -66,9 +84,12 @@ void execDesktop(char** argv) {
 
 int runTui([[maybe_unused]] marvola::Random& random, [[maybe_unused]] const std::string& file) {
 #if MARVOLA_HAVE_TUI
+    marvola::setLanguageKeeper([](marvola::ui::Language language) {
+        marvola::keepLanguage(marvola::keptLanguageFile(marvola::systemEnvironment), language);
+    });
     return marvola::tui::runTerminal(random, file);
 #else
-    return unavailable("terminal");
+    return unavailable(N_("im Terminal"));
 #endif
 }
 
@@ -77,11 +98,12 @@ int runTui([[maybe_unused]] marvola::Random& random, [[maybe_unused]] const std:
 bool nowhereToPlay() {
     if (::isatty(STDOUT_FILENO))
         return false;
-    std::fprintf(stderr,
-                 "marvola: Das Spiel braucht eine grafische Anzeige oder ein Terminal: %s, und "
-                 "die Standardausgabe ist kein Terminal.\n",
-                 displayNamed() ? "die Anzeige ist nicht erreichbar"
-                                : "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt");
+    say(fmt::format(fmt::runtime(marvola::ui::tr(
+                        N_("marvola: Das Spiel braucht eine grafische Anzeige oder ein Terminal: "
+                           "{}, und die Standardausgabe ist kein Terminal.\n"))),
+                    marvola::ui::tr(displayNamed()
+                                        ? N_("die Anzeige ist nicht erreichbar")
+                                        : N_("DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt"))));
     return true;
 }
 
@@ -92,6 +114,7 @@ bool isOption(std::string_view arg) {
 } // namespace
 
 int main(int argc, char** argv) {
+    marvola::ui::setLanguage(marvola::startLanguage(marvola::systemEnvironment));
     marvola::Random& random = marvola::gameRandom();
     random.seedFromClock();
     // At most one option and one saved game, in either order; "--" ends the
@@ -107,7 +130,7 @@ int main(int argc, char** argv) {
         }
         const bool anOption = !optionsEnded && isOption(arg);
         if (anOption ? !option.empty() : !file.empty()) {
-            std::fprintf(stderr, "marvola: too many arguments\n%s", kUsage);
+            say(marvola::ui::tr(N_("marvola: zu viele Argumente\n")) + usage());
             return 2;
         }
         if (anOption)
@@ -116,7 +139,7 @@ int main(int argc, char** argv) {
             file = arg;
     }
     if (option == "--help" || option == "-h") {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage().c_str(), stdout);
         return 0;
     }
     if (option == "--version") {
@@ -124,16 +147,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (option == "--script") {
+        marvola::ui::setLanguage(marvola::scriptLanguage(marvola::systemEnvironment));
         if (!file.empty()) {
-            std::fprintf(stderr,
-                         "marvola: --script takes no saved game; load one with its commands\n");
+            say(marvola::ui::tr(
+                N_("marvola: --script nimmt keinen Spielstand; laden Sie ihn mit den Befehlen\n")));
             return 2;
         }
         std::ios::sync_with_stdio(false);
         return marvola::script::runScript(std::cin, std::cout, random);
     }
     if (!option.empty() && option != "--gui" && option != "--tui") {
-        std::fprintf(stderr, "marvola: unknown option %s\n%s", std::string(option).c_str(), kUsage);
+        say(fmt::format(fmt::runtime(marvola::ui::tr(N_("marvola: unbekannte Option {}\n"))),
+                        option) +
+            usage());
         return 2;
     }
     // The desktop program is handed what it needs: --gui when it was chosen
@@ -150,7 +176,8 @@ int main(int argc, char** argv) {
     }
     if (option == "--gui") {
         execDesktop(desktopArgs);
-        std::fputs("marvola: the desktop front end is not installed; try --tui\n", stderr);
+        say(marvola::ui::tr(
+            N_("marvola: das Spiel auf dem Desktop ist nicht installiert; versuchen Sie --tui\n")));
         return 1;
     }
     if (option.empty() && displayAvailable())

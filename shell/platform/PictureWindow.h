@@ -2,6 +2,7 @@
 #pragma once
 #include "ui/DialogServices.h"
 #include "ui/Picture.h"
+#include "ui/Translate.h"
 
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@ struct PictureKind {
     int height;
     bool titleBar;
 };
-inline constexpr PictureKind kTitlePicture{"bild ", "mvtbild.bmp", 589, 438, false};
-inline constexpr PictureKind kMapPicture{"bild1 ", "karte2.bmp", 627, 384, true};
+inline constexpr PictureKind kTitlePicture{N_("bild "), "mvtbild.bmp", 589, 438, false};
+inline constexpr PictureKind kMapPicture{N_("bild1 "), "karte2.bmp", 627, 384, true};
 
 // A window of fixed size that shows one bitmap file at its top-left corner.
 // Creating it loads the file, so an error box comes before the window.

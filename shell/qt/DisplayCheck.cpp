@@ -2,11 +2,14 @@
 #include "shell/qt/DisplayCheck.h"
 
 #include "shell/platform/DisplayProbe.h"
+#include "ui/Translate.h"
 
 #include <QDir>
 #include <QLibraryInfo>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvola::qt {
 
@@ -35,10 +38,12 @@ bool displayAvailable(std::string& why) {
         (waylandDisplayReachable(wayland, env("XDG_RUNTIME_DIR")) && waylandPluginInstalled()))
         return true;
     if (x11.empty() && wayland.empty())
-        why = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (try --tui)";
+        why = N_("keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (versuchen Sie "
+                 "--tui)");
     else
-        why =
-            "cannot reach the display " + std::string(x11.empty() ? wayland : x11) + " (try --tui)";
+        why = ui::fillPlaceholders(
+            N_("die Anzeige {} ist nicht erreichbar (versuchen Sie --tui)"),
+            std::vector<std::string>{std::string(x11.empty() ? wayland : x11)}.data(), 1);
     return false;
 }
 

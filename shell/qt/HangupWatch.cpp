@@ -6,6 +6,7 @@
 #include "shell/platform/EndSignalPipe.h"
 #include "sim/GameState.h"
 #include "ui/DialogServices.h"
+#include "ui/Translate.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -131,7 +132,7 @@ bool HangupWatch::keepGame() {
     if (kept.lost())
         return false;
     if (const std::string told = persist::hangupSentence(kept); !told.empty())
-        std::fprintf(stderr, "%s\n", told.c_str());
+        std::fprintf(stderr, "%s\n", ui::shown(told).c_str());
     wroteKept_ = wroteKept_ || kept.where != persist::HangupKeptIn::Nothing;
     return true;
 }

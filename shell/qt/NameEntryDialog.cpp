@@ -6,6 +6,7 @@
 #include "shell/qt/Placement.h"
 #include "shell/qt/QtText.h"
 #include "ui/DialogServices.h"
+#include "ui/ShownText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -44,7 +45,7 @@ int captionRoom(const QString& caption, const QFont& font) {
 NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, const QFont& font, QWidget* parent)
     : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("textInput"));
-    setWindowTitle(toQt(model.tpl().caption));
+    setWindowTitle(toQt(ui::shownCaption(model.tpl())));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(font);
@@ -57,7 +58,7 @@ NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, const QFont& font, QWi
     for (const ui::ControlState& c : model.controls()) {
         switch (c.tpl->kind) {
         case ui::ControlKind::Text:
-            prompt = new QLabel(toQtShown(c.text), this);
+            prompt = new QLabel(toQtShown(ui::shownText(model, c)), this);
             prompt->setTextFormat(Qt::PlainText);
             layout->addWidget(prompt);
             break;
@@ -75,9 +76,9 @@ NameEntryDialog::NameEntryDialog(ui::DialogWindow& model, const QFont& font, QWi
             break;
         case ui::ControlKind::Button: {
             const int id = c.tpl->id;
-            QPushButton* button =
-                buttons->addButton(toQt(c.text), id == ui::kOk ? QDialogButtonBox::AcceptRole
-                                                               : QDialogButtonBox::RejectRole);
+            QPushButton* button = buttons->addButton(toQt(ui::shownText(model, c)),
+                                                     id == ui::kOk ? QDialogButtonBox::AcceptRole
+                                                                   : QDialogButtonBox::RejectRole);
             button->setObjectName(QString::number(id));
             giveClassicSize(*button);
             // What Enter presses from the field: the box's default button, as

@@ -4,6 +4,7 @@
 #include "shell/platform/BenchHooks.h"
 #include "shell/qt/Placement.h"
 #include "shell/qt/QtText.h"
+#include "ui/Translate.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,7 +51,7 @@ constexpr int kMiniatureSide = 64;
 PictureWindow::PictureWindow(const ui::PictureView& view, QWidget* parent)
     : QDialog(parent), framed_(!view.titleBar) {
     setObjectName(QStringLiteral("picture"));
-    setWindowTitle(toQt(view.caption));
+    setWindowTitle(toQt(ui::shown(view.caption)));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint;
     if (view.titleBar)
         flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

@@ -9,6 +9,7 @@
 #include "shell/qt/HangupWatch.h"
 #include "shell/qt/IconStore.h"
 #include "shell/qt/QtServices.h"
+#include "ui/Translate.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -59,7 +60,7 @@ int runDesktop(int argc, char** argv, marvola::Random& random, const std::string
     }
     std::string why;
     if (!displayAvailable(why)) {
-        std::fprintf(stderr, "marvola: %s\n", why.c_str());
+        std::fprintf(stderr, "marvola: %s\n", ui::shown(why).c_str());
         return 1;
     }
     QApplication app(argc, argv);
@@ -88,6 +89,30 @@ int playDesktop(marvola::Random& random, const std::string& startFile) {
     return status;
 }
 
+void followGameLanguage() {
+    // The game speaks its own language whatever the desktop speaks, and so do
+    // the file dialogs and the questions Qt asks in them. Without Qt's
+    // translations installed they stay English, which costs nothing else.
+    static QTranslator* installed = nullptr;
+    const QLocale locale = ui::language() == ui::Language::English
+                               ? QLocale(QLocale::English, QLocale::UnitedStates)
+                               : QLocale(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(locale);
+    if (installed != nullptr) {
+        QApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+        installed = translator;
+    } else {
+        delete translator;
+    }
+}
+
 void setUpApplication(QApplication& app) {
     // No display name: Qt would append it to every caption the window system
     // shows, and the captions are the game's own. Organisation and
@@ -98,16 +123,7 @@ void setUpApplication(QApplication& app) {
     // Only dialog loops run; the game ends when its main window is done.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(applicationIcon());
-    // The game speaks German whatever the desktop speaks, and so do the file
-    // dialogs and the questions Qt asks in them. Without the translations
-    // installed they stay English, which costs nothing else.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
+    followGameLanguage();
     applyClassicLook(app);
     guardDoubleClicks(app);
 }

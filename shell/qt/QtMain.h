@@ -24,5 +24,7 @@ int playDesktop(marvola::Random& random, const std::string& startFile = {});
 // the window its first click opened; and only its dialog loops decide when it
 // ends.
 void setUpApplication(QApplication& app);
+// Qt's own texts and formats in the game's language; again after every change.
+void followGameLanguage();
 
 } // namespace marvola::qt

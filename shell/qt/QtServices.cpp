@@ -14,6 +14,8 @@
 #include "shell/qt/TemplateDialog.h"
 #include "ui/DialogWindow.h"
 #include "ui/ServiceWindows.h"
+#include "ui/ShownText.h"
+#include "ui/Translate.h"
 #include "ui/Utf8.h"
 
 #include <QApplication>
@@ -42,7 +44,8 @@ int runMessageBox(ui::ServiceWindow& box, QMessageBox::Icon icon, const QString&
                   const QFont& font, QWidget* owner) {
     ui::DialogWindow model(box.tpl(), box);
     model.open();
-    QMessageBox message(icon, toQt(model.tpl().caption), QString(), QMessageBox::NoButton, owner);
+    QMessageBox message(icon, toQt(ui::shownCaption(model.tpl())), QString(), QMessageBox::NoButton,
+                        owner);
     message.setObjectName(name);
     message.setFont(font);
     message.setTextFormat(Qt::PlainText);
@@ -50,14 +53,15 @@ int runMessageBox(ui::ServiceWindow& box, QMessageBox::Icon icon, const QString&
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const ui::ControlState& c : model.controls()) {
         if (c.tpl->kind == ui::ControlKind::Text) {
-            message.setText(toQtShown(c.text));
+            message.setText(toQtShown(ui::shownText(model, c)));
             continue;
         }
         if (c.tpl->kind != ui::ControlKind::Button)
             continue;
         const int id = c.tpl->id;
-        QPushButton* button = message.addButton(
-            toQt(c.text), id == ui::kOk ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        QPushButton* button =
+            message.addButton(toQt(ui::shownText(model, c)),
+                              id == ui::kOk ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
         button->setObjectName(QString::number(id));
         giveClassicSize(*button);
         if (ui::hasStyle(*c.tpl, ui::Default))
@@ -203,7 +207,7 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
         proposed = last.fileName();
     }
     for (;;) {
-        QFileDialog dialog(owner(), toQt(model.tpl().caption), folder);
+        QFileDialog dialog(owner(), toQt(ui::shownCaption(model.tpl())), folder);
         dialog.setObjectName(QStringLiteral("fileChoice"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setProxyModel(new LocaleFileDetails(&dialog));
@@ -211,7 +215,7 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
         placeWhenShown(dialog);
         offerAutosaves(dialog);
         dialog.setNameFilters(
-            {QStringLiteral("Spielstände (*.sav)"), QStringLiteral("Alle Dateien (*)")});
+            {toQt(ui::tr(N_("Spielstände (*.sav)"))), toQt(ui::tr(N_("Alle Dateien (*)")))});
         dialog.setDefaultSuffix(QStringLiteral("sav"));
         if (mode == ui::FileMode::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);

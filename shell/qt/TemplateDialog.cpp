@@ -8,6 +8,8 @@
 #include "ui/Chart.h"
 #include "ui/KeyboardRule.h"
 #include "ui/Mnemonic.h"
+#include "ui/ShownText.h"
+#include "ui/Translate.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -203,7 +205,8 @@ TemplateDialog::TemplateDialog(ui::DialogWindow& model, const QFont& font, QWidg
         (QAccessible::installFactory(templateRadioFactory), true);
     const ui::DialogTemplate& tpl = model.tpl();
     setObjectName(toQt(tpl.name));
-    setWindowTitle(toQt(tpl.caption));
+    setWindowTitle(toQt(ui::shownCaption(tpl)));
+    shownLanguage_ = ui::languageSerial();
     setWindowFlags(flagsFor(tpl, parent == nullptr));
     setFont(font);
     // Not Qt's centring on the parent: it takes a frame off a position that
@@ -314,13 +317,15 @@ void TemplateDialog::buildMenuBar() {
     for (const auto& popup : model_.menu()->popups) {
         if (popup.rightAligned && !std::exchange(parted, true))
             menuBar_->addSeparator();
-        QMenu* menu = menuBar_->addMenu(toQt(popup.text));
+        QMenu* menu = menuBar_->addMenu(toQt(ui::shownMenuText(*model_.menu(), popup.text)));
+        menu->setProperty("marvolaText", toQt(popup.text));
         for (const auto& item : popup.items) {
             if (item.id == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(toQt(item.text));
+            QAction* action = menu->addAction(toQt(ui::shownMenuText(*model_.menu(), item.text)));
+            action->setProperty("marvolaText", toQt(item.text));
             action->setObjectName(QString::number(item.id));
             connect(action, &QAction::triggered, this, [this, id = item.id] { clicked(id); });
         }
@@ -348,7 +353,33 @@ int TemplateDialog::focusedControl() const {
     return keyboard::kNone;
 }
 
+void TemplateDialog::followLanguage() {
+    if (shownLanguage_ == ui::languageSerial())
+        return;
+    shownLanguage_ = ui::languageSerial();
+    setWindowTitle(toQt(ui::shownCaption(model_.tpl())));
+    if (model_.menu() == nullptr)
+        return;
+    // Each menu and item keeps its German text, the one the catalogs know.
+    const auto retitle = [this](QObject* o) {
+        const QVariant german = o->property("marvolaText");
+        if (!german.isValid())
+            return;
+        const QString shown = toQt(ui::shownMenuText(*model_.menu(), fromQt(german.toString())));
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            menu->setTitle(shown);
+        else if (auto* action = qobject_cast<QAction*>(o))
+            action->setText(shown);
+    };
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        retitle(menu);
+        for (QAction* action : menu->actions())
+            retitle(action);
+    }
+}
+
 void TemplateDialog::sync() {
+    followLanguage();
     // Qt moves the focus off a widget it disables along its own chain; the
     // rule moves it once every widget shows the model.
     syncing_ = true;
@@ -356,7 +387,7 @@ void TemplateDialog::sync() {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ui::ControlState& state = controls[i];
         QWidget* w = widgets_[i];
-        const QString text = toQt(state.text);
+        const QString text = toQt(ui::shownText(model_, state));
         w->setEnabled(state.enabled);
         switch (state.tpl->kind) {
         case ControlKind::Button:
@@ -379,7 +410,7 @@ void TemplateDialog::sync() {
             break;
         }
         case ControlKind::Text:
-            static_cast<QLabel*>(w)->setText(toQtShown(state.text));
+            static_cast<QLabel*>(w)->setText(toQtShown(ui::shownText(model_, state)));
             break;
         case ControlKind::Group:
             static_cast<QGroupBox*>(w)->setTitle(text);

@@ -61,6 +61,8 @@ class TemplateDialog : public QDialog {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    // Draws the caption and the menu again after a change of language.
+    void followLanguage();
     QWidget* makeControl(const ui::ControlState& control, QWidget* canvas);
     void buildMenuBar();
     void clicked(int id);
@@ -87,6 +89,8 @@ class TemplateDialog : public QDialog {
     int focusBeforeClick_ = ui::keyboard::kNone;
     int lastFocused_ = ui::keyboard::kNone;
     bool syncing_ = false;
+    // The language the caption and the menu were last drawn in.
+    unsigned shownLanguage_ = 0;
 };
 
 } // namespace marvola::qt

@@ -9,6 +9,7 @@
 #include "shell/script/StateJson.h"
 #include "ui/KeyboardRule.h"
 #include "ui/KindName.h"
+#include "ui/ShownText.h"
 #include "ui/Template.h"
 
 #include <nlohmann/json.hpp>
@@ -141,7 +142,8 @@ void ScriptServices::writeSnapshot() {
         Json item;
         item["id"] = c.tpl->id;
         item["kind"] = top.isPicture ? "picture" : std::string(ui::kindName(*c.tpl));
-        item["text"] = c.tpl->kind == ui::ControlKind::Icon ? std::string(c.tpl->text) : c.text;
+        item["text"] =
+            c.tpl->kind == ui::ControlKind::Icon ? std::string(c.tpl->text) : ui::shownText(w, c);
         if (c.tpl->kind == ui::ControlKind::Radio)
             item["checked"] = c.checked;
         if (!c.enabled)
@@ -152,15 +154,16 @@ void ScriptServices::writeSnapshot() {
         for (const auto& popup : menu->popups)
             for (const auto& entry : popup.items)
                 if (entry.id != 0)
-                    controls.push_back(
-                        Json{{"id", entry.id}, {"kind", "menu"}, {"text", entry.text}});
+                    controls.push_back(Json{{"id", entry.id},
+                                            {"kind", "menu"},
+                                            {"text", ui::shownMenuText(*menu, entry.text)}});
     Json stack = Json::array();
     for (std::size_t i = 0; i < frames_.size(); ++i)
         if (!(mainHidden_ && frames_[i].name == "MARVOLA"))
             stack.push_back(frames_[i].name);
     Json snapshot;
     snapshot["window"] = top.name;
-    snapshot["caption"] = std::string(w.tpl().caption);
+    snapshot["caption"] = ui::shownCaption(w.tpl());
     snapshot["controls"] = std::move(controls);
     snapshot["stack"] = std::move(stack);
     if (top.focus >= 0 && top.focus < static_cast<int>(w.controls().size()))

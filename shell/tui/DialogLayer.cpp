@@ -5,6 +5,8 @@
 #include "shell/game/MainWindow.h"
 #include "ui/KeyboardRule.h"
 #include "ui/ServiceWindows.h"
+#include "ui/ShownText.h"
+#include "ui/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -138,7 +140,7 @@ Cell DialogLayer::draw(bool onTop, PairCache* pairs) {
 
 std::string DialogLayer::hint() const {
     if (menu_ && menu_->isOpen())
-        return " ←→ anderes Menü   ↑↓ Eintrag   Enter auswählen   Esc zurück";
+        return ui::tr(" ←→ anderes Menü   ↑↓ Eintrag   Enter auswählen   Esc zurück");
     std::string text;
     const auto add = [&text](std::string_view part) {
         text += "   ";
@@ -148,29 +150,30 @@ std::string DialogLayer::hint() const {
         // Alt with a title's letter is the way in where F10 is unknown (vt100).
         std::string keys = "F10";
         for (const auto& popup : window_.menu()->popups)
-            if (Mnemonic m = parseMnemonic(popup.text); !m.key.empty()) {
+            if (Mnemonic m = parseMnemonic(ui::shownMenuText(*window_.menu(), popup.text));
+                !m.key.empty()) {
                 if (m.key.size() == 1)
                     m.key[0] =
                         static_cast<char>(std::toupper(static_cast<unsigned char>(m.key[0])));
                 keys += "/Alt+" + m.key;
             }
-        add(keys + " Menü");
+        add(keys + ui::tr(" Menü"));
     }
     if (tabStops().size() > 1)
-        add("Tab nächstes Feld");
+        add(ui::tr("Tab nächstes Feld"));
     // What Enter and Space do from the focused control: nothing in a keypad
     // dialog's amount field, which has no default button to press.
     const auto pressable = [this](int index) {
         return index >= 0 && window_.controls()[static_cast<std::size_t>(index)].enabled;
     };
     if (isWidget(focus_) || pressable(kb::enterTarget(window_, focus_)))
-        add("Enter auswählen");
+        add(ui::tr("Enter auswählen"));
     else if (pressable(kb::spaceTarget(window_, focus_)))
-        add("Leertaste auswählen");
+        add(ui::tr("Leertaste auswählen"));
     if (kb::escapeCloses(window_) && !showsAgainWhenClosed(window_.tpl()))
-        add("Esc schließen");
+        add(ui::tr("Esc schließen"));
     if (menu_)
-        add("Strg+C beenden");
+        add(ui::tr("Strg+C beenden"));
     return text.substr(2);
 }
 

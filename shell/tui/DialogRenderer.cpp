@@ -6,6 +6,7 @@
 #include "shell/tui/HalfBlocks.h"
 #include "shell/tui/Icons.h"
 #include "shell/tui/MenuBar.h"
+#include "ui/ShownText.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void windowFrame(WINDOW* win, const ui::DialogTemplate& t, int cols) {
         box_set(win, nullptr, nullptr);
     if (!t.titleBar || t.caption.empty())
         return;
-    put(win, 0, captionCell(t, cols).col - 1, " " + std::string(t.caption) + " ",
+    put(win, 0, captionCell(t, cols).col - 1, " " + ui::shownCaption(t) + " ",
         attrFor(Role::Caption));
 }
 
@@ -169,7 +170,7 @@ void drawChart(WINDOW* win, const ui::CellRect& r, const ui::ControlState& c,
 Cell captionCell(const ui::DialogTemplate& t, int cols) {
     if (!t.titleBar || t.caption.empty())
         return {1, 1};
-    return {0, std::max(1, (cols - length(t.caption) - 2) / 2) + 1};
+    return {0, std::max(1, (cols - length(ui::shownCaption(t)) - 2) / 2) + 1};
 }
 
 ui::CellRect controlCells(const ui::ControlTemplate& c, const DialogGeometry& g) {
@@ -196,7 +197,10 @@ Cell drawDialog(WINDOW* win, const ui::DialogWindow& dialog, const DialogGeometr
     // starting in the very next cell keeps a blank between them, as the
     // proportional letters of the desktop do.
     std::vector<Cell> wordEnds;
-    const auto& controls = dialog.controls();
+    // The window keeps its German texts; what is drawn is in the game's language.
+    std::vector<ui::ControlState> controls = dialog.controls();
+    for (auto& c : controls)
+        c.text = ui::shownText(dialog, c);
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto& c = controls[i];
         const auto r = controlCells(*c.tpl, g);

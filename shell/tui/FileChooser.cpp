@@ -7,6 +7,7 @@
 #include "shell/tui/Colors.h"
 #include "shell/tui/DialogLayer.h"
 #include "shell/tui/ServiceLayout.h"
+#include "ui/Translate.h"
 #include "ui/Utf8.h"
 
 #include <fmt/format.h>
@@ -82,7 +83,7 @@ FileChooser::FileChooser(ui::DialogServices& services, ui::FileChoiceBox& box,
     if (!hasWildcard(given))
         proposed_ = given;
     auto& controls = box.controls();
-    controls.push_back(grid::label(box.keep("Dateiname:"), 2, 1, 11));
+    controls.push_back(grid::label(box.keep(N_("Dateiname:")), 2, 1, 11));
     // The list takes every row the screen has beyond the window's least
     // height, 18 rows with its frame.
     const int extra = std::max(0, screenRows - 18);
@@ -91,7 +92,7 @@ FileChooser::FileChooser(ui::DialogServices& services, ui::FileChoiceBox& box,
     const auto edit = std::find_if(controls.begin(), controls.end(),
                                    [](const auto& c) { return c.id == service::kEdit; });
     const auto added = controls.insert(
-        edit + 1, {grid::label(box.keep("Ordner und Dateien:"), 2, 3, 40),
+        edit + 1, {grid::label(box.keep(N_("Ordner und Dateien:")), 2, 3, 40),
                    {ui::ControlKind::Frame, ui::kNoId, "", grid::cells(2, 4, 52, rows_ + 2)}});
     list_ = &*(added + 1);
     place(box, service::kEdit, grid::edit(service::kEdit, 13, 1, 41).rect);
@@ -179,17 +180,18 @@ bool FileChooser::accept(ui::DialogWindow& dialog) {
         }
     }
     if (name.back() == '/') {
-        services_.error(fmt::format("Der Ordner „{}“ wurde nicht gefunden.", name), caption);
+        services_.error(fmt::format(N_("Der Ordner „{}“ wurde nicht gefunden."), name), caption);
         return false;
     }
     name = persist::withSavExtension(name);
     const fs::path full = fs::absolute(folder_ / fs::path(name), ec);
     if (ec) {
-        services_.error(fmt::format("Der Name „{}“ ist kein gültiger Dateiname.", name), caption);
+        services_.error(fmt::format(N_("Der Name „{}“ ist kein gültiger Dateiname."), name),
+                        caption);
         return false;
     }
     if (box_.mode() == ui::FileMode::Open && !fs::exists(full, ec)) {
-        services_.error(fmt::format("Die Datei „{}“ wurde nicht gefunden.", name), caption);
+        services_.error(fmt::format(N_("Die Datei „{}“ wurde nicht gefunden."), name), caption);
         return false;
     }
     // A save over a file of the same name asks first; "Abbrechen" leaves the
@@ -224,7 +226,8 @@ Cell FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
     }
     if (files_.empty()) {
         wattrset(win, static_cast<int>(attrFor(Role::Disabled)));
-        const std::string none = fmt::format("(keine Dateien „{}“)", pattern_);
+        const std::string none =
+            fmt::format(fmt::runtime(ui::tr("(keine Dateien „{}“)")), pattern_);
         mvwaddnstr(win, area.row, area.col + 1, none.c_str(), area.cols - 2);
         return focused ? Cell{area.row, area.col + 1} : Cell{};
     }
@@ -240,8 +243,8 @@ Cell FileChooser::draw(WINDOW* win, const ui::CellRect& area, bool focused) {
         mvwaddstr(win, area.row + i, area.col + 1, shown.c_str());
     }
     // Where the list stands, in the frame's bottom border.
-    const std::string place =
-        fmt::format(" {} von {} ", current() + 1, static_cast<int>(files_.size()));
+    const std::string place = fmt::format(fmt::runtime(ui::tr(" {} von {} ")), current() + 1,
+                                          static_cast<int>(files_.size()));
     const int width = static_cast<int>(ui::utf8Length(place));
     if (width + 2 <= area.cols) {
         wattrset(win, static_cast<int>(attrFor(Role::Dialog)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tui/Layout.h"
 
+#include "ui/ShownText.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ std::vector<MenuSlot> menuSlots(const ui::MenuTemplate& menu, int windowCols) {
     std::vector<MenuSlot> slots(menu.popups.size());
     int left = 1;
     for (std::size_t i = 0; i < menu.popups.size(); ++i) {
-        slots[i].title = parseMnemonic(" " + std::string(menu.popups[i].text) + " ");
+        slots[i].title = parseMnemonic(" " + ui::shownMenuText(menu, menu.popups[i].text) + " ");
         slots[i].width = length(slots[i].title.text);
         if (!menu.popups[i].rightAligned) {
             slots[i].col = left;

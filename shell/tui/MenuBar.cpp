@@ -3,6 +3,7 @@
 
 #include "shell/tui/Colors.h"
 #include "shell/tui/EditLine.h"
+#include "ui/ShownText.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
@@ -59,7 +60,8 @@ MenuBar::Rect MenuBar::popupRect(int top, int left, int cols, int screenCols) co
     const auto& popup = menu_->popups[static_cast<std::size_t>(open_)];
     int width = 0;
     for (const auto& it : popup.items)
-        width = std::max(width, static_cast<int>(ui::utf8Length(parseMnemonic(it.text).text)));
+        width = std::max(width, static_cast<int>(ui::utf8Length(
+                                    parseMnemonic(ui::shownMenuText(*menu_, it.text)).text)));
     Rect r;
     r.rows = static_cast<int>(popup.items.size()) + 2;
     r.cols = width + 4;
@@ -102,14 +104,14 @@ Cell MenuBar::drawPopup(int top, int left, int cols) {
         const attr_t a = attrFor(on ? Role::MenuFocus : Role::MenuBar);
         wattrset(win_, static_cast<int>(a));
         mvwhline(win_, row, 1, ' ', r.cols - 2);
-        drawMnemonic(win_, row, 2, parseMnemonic(items[i].text), a);
+        drawMnemonic(win_, row, 2, parseMnemonic(ui::shownMenuText(*menu_, items[i].text)), a);
     }
     return {r.top + 1 + item_, r.left + 2};
 }
 
 int MenuBar::popupForKey(std::string_view letter) const {
     for (std::size_t i = 0; i < menu_->popups.size(); ++i)
-        if (parseMnemonic(menu_->popups[i].text).key == letter)
+        if (parseMnemonic(ui::shownMenuText(*menu_, menu_->popups[i].text)).key == letter)
             return static_cast<int>(i);
     return -1;
 }
@@ -125,7 +127,8 @@ int MenuBar::popupAt(int col, int cols) const {
 int MenuBar::itemForKey(std::string_view letter) const {
     const auto& items = menu_->popups[static_cast<std::size_t>(open_)].items;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].id != 0 && parseMnemonic(items[i].text).key == letter)
+        if (items[i].id != 0 &&
+            parseMnemonic(ui::shownMenuText(*menu_, items[i].text)).key == letter)
             return static_cast<int>(i);
     return -1;
 }

@@ -4,6 +4,7 @@
 #include "shell/tui/Colors.h"
 #include "shell/tui/HalfBlocks.h"
 #include "shell/tui/Layout.h"
+#include "ui/Translate.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ Cell PictureLayer::drawFrame() {
                     WACS_D_URCORNER, WACS_D_LLCORNER, WACS_D_LRCORNER);
     // The picture may take the hint line's row, so how to go on is told in
     // its bottom border, where there is room.
-    const std::string hint = " Enter: weiter ";
+    const std::string hint = ui::tr(" Enter: weiter ");
     const int width = static_cast<int>(ui::utf8Length(hint));
     const bool hinted = cells_.cols >= width + 2;
     if (hinted) {
@@ -114,7 +115,7 @@ Cell PictureLayer::drawFrame() {
     if (room <= 0)
         return cursor;
     const std::string caption =
-        ui::utf8Prefix(" " + caption_ + " ", static_cast<std::size_t>(room));
+        ui::utf8Prefix(" " + ui::shown(caption_) + " ", static_cast<std::size_t>(room));
     const int col = std::max(1, (cells_.cols + 2 - static_cast<int>(ui::utf8Length(caption))) / 2);
     wattrset(win_, static_cast<int>(attrFor(Role::Caption)));
     mvwaddnstr(win_, 0, col, caption.c_str(), static_cast<int>(caption.size()));

@@ -70,11 +70,14 @@ std::string whyNotATerminal(int fd, const std::string& name) {
 } // namespace
 
 void chooseLocale() {
-    std::setlocale(LC_ALL, "");
+    // A locale the system lacks (LANG=en_US.UTF-8 with only C.UTF-8
+    // installed) is not taken at all: the game still speaks its language
+    // (read from the variables themselves) and draws in UTF-8.
+    const bool taken = std::setlocale(LC_ALL, "") != nullptr;
     if (isUtf8())
         return;
     const std::string_view named = namedLocale();
-    if (!named.empty() && named != "C" && named != "POSIX")
+    if (taken && !named.empty() && named != "C" && named != "POSIX")
         return;
     if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr)
         std::setlocale(LC_CTYPE, "C.utf8");

@@ -7,6 +7,7 @@
 #include "shell/tui/Terminal.h"
 #include "shell/tui/TuiServices.h"
 #include "sim/GameState.h"
+#include "ui/Translate.h"
 
 #include <cstdio>
 
@@ -51,7 +52,7 @@ int runTerminal(marvola::Random& random, const std::string& startFile) {
     }
     // The terminal is the player's own again; where it is gone, nobody reads this.
     if (const std::string told = persist::hangupSentence(kept); !told.empty())
-        std::fprintf(stderr, "%s\n", told.c_str());
+        std::fprintf(stderr, "%s\n", ui::shown(told).c_str());
     if (const int signal = pendingEndSignal(); signal != 0)
         endBySignal(signal);
     return kept.lost() ? 1 : status;

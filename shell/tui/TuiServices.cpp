@@ -9,6 +9,7 @@
 #include "shell/tui/ScreenUpdate.h"
 #include "shell/tui/ServiceLayout.h"
 #include "shell/tui/StatusLine.h"
+#include "ui/Translate.h"
 #include "ui/Utf8.h"
 
 #include <fmt/format.h>
@@ -19,7 +20,7 @@ namespace marvola::tui {
 
 namespace {
 
-constexpr std::string_view kPictureHint = " Enter, Leertaste, Esc oder ein Klick: weiter";
+constexpr std::string_view kPictureHint = N_(" Enter, Leertaste, Esc oder ein Klick: weiter");
 
 // A notice stays this long; a key takes it away once it has been up for a
 // moment, not before, so that a key typed ahead does not hide it unseen.
@@ -52,9 +53,10 @@ int dialogRows() {
 // the last line that shows ends in an ellipsis. Returns the cell of its first
 // letter.
 Cell drawTooSmall(int needCols, int needRows) {
-    const std::string text =
-        fmt::format("Das Fenster ist zu klein: bitte auf mindestens {} x {} Zeichen vergrößern.",
-                    needCols, needRows);
+    const std::string text = fmt::format(
+        fmt::runtime(
+            ui::tr("Das Fenster ist zu klein: bitte auf mindestens {} x {} Zeichen vergrößern.")),
+        needCols, needRows);
     wbkgdset(stdscr, ' ' | attrFor(Role::Warning));
     werase(stdscr);
     wattrset(stdscr, static_cast<int>(attrFor(Role::Warning)));
@@ -166,11 +168,11 @@ void TuiServices::drawAll() {
     std::string hint;
     if (picture_ != nullptr) {
         if (!picture_->contains(LINES - 1, COLS / 2))
-            hint = kPictureHint;
+            hint = ui::tr(kPictureHint);
     } else if (!stack_.empty()) {
         hint = stack_.back()->hint();
     }
-    drawDesktop(hint, notice_.empty() ? std::string() : " " + notice_ + " ");
+    drawDesktop(hint, notice_.empty() ? std::string() : " " + ui::shown(notice_) + " ");
     if (statusShown_ && stack_.size() > 1) {
         // Read anew at every frame: each deal changes the figures at once.
         const std::string shown =

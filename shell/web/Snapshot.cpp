@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/web/Snapshot.h"
 
+#include "shell/web/PageTexts.h"
 #include "ui/Accessible.h"
 #include "ui/AccessibleLines.h"
 #include "ui/Chart.h"
 #include "ui/KindName.h"
+#include "ui/ShownText.h"
+#include "ui/Translate.h"
 
 namespace marvola::web {
 
@@ -19,7 +22,7 @@ Json controlJson(const ui::DialogWindow& w, int index) {
     j["kind"] = std::string(ui::kindName(t));
     j["id"] = t.id;
     // An icon's text is its resource name, which a dialog may change.
-    j["text"] = c.text;
+    j["text"] = ui::shownText(w, c);
     j["x"] = t.rect.x;
     j["y"] = t.rect.y;
     j["w"] = t.rect.w;
@@ -50,7 +53,7 @@ Json controlJson(const ui::DialogWindow& w, int index) {
         Json points = Json::array();
         if (const auto* source = ui::chartSourceOf(w.dialog()))
             for (const auto& p : source->chartPoints(t.id))
-                points.push_back(Json{{"label", p.label}, {"value", p.value}});
+                points.push_back(Json{{"label", ui::shown(p.label)}, {"value", p.value}});
         j["points"] = std::move(points);
     }
     return j;
@@ -63,7 +66,7 @@ Json windowJson(const ShownWindow& shown) {
     Json j;
     j["name"] = std::string(w.tpl().name);
     j["serial"] = shown.serial;
-    j["caption"] = std::string(w.tpl().caption);
+    j["caption"] = ui::shownCaption(w.tpl());
     j["width"] = w.tpl().width;
     j["height"] = w.tpl().height;
     j["titleBar"] = w.tpl().titleBar;
@@ -77,7 +80,7 @@ Json windowJson(const ShownWindow& shown) {
         j["picture"] = Json{{"width", shown.picture->windowWidth},
                             {"height", shown.picture->windowHeight},
                             {"titleBar", shown.picture->titleBar},
-                            {"caption", std::string(shown.picture->caption)},
+                            {"caption", ui::shown(shown.picture->caption)},
                             {"key", shown.pictureKey}};
     }
     if (const auto* menu = w.menu()) {
@@ -85,9 +88,11 @@ Json windowJson(const ShownWindow& shown) {
         for (const auto& popup : menu->popups) {
             Json items = Json::array();
             for (const auto& item : popup.items)
-                items.push_back(Json{{"id", item.id}, {"text", item.text}});
-            popups.push_back(Json{
-                {"text", popup.text}, {"right", popup.rightAligned}, {"items", std::move(items)}});
+                items.push_back(
+                    Json{{"id", item.id}, {"text", ui::shownMenuText(*menu, item.text)}});
+            popups.push_back(Json{{"text", ui::shownMenuText(*menu, popup.text)},
+                                  {"right", popup.rightAligned},
+                                  {"items", std::move(items)}});
         }
         j["menu"] = std::move(popups);
     }
@@ -109,6 +114,11 @@ std::string snapshotJson(const std::vector<ShownWindow>& windows, bool unsaved,
         list.push_back(windowJson(w));
     j["windows"] = std::move(list);
     j["unsaved"] = unsaved;
+    // The page sets <html lang>, keeps a language the player chose and shows
+    // its own texts in it.
+    j["lang"] = std::string(ui::languageCode(ui::language()));
+    if (auto texts = pageTexts(); !texts.empty())
+        j["texts"] = std::move(texts);
     if (!notice.empty())
         j["notice"] = Json{{"text", notice}, {"number", noticeNumber}};
     if (!said.text.empty())

@@ -15,6 +15,7 @@
 #include "resources/Templates.h"
 #include "resources/YearEndIds.h"
 #include "shell/game/HistoryWindow.h"
+#include "shell/game/LanguageDialog.h"
 #include "shell/game/MainWindow.h"
 #include "shell/game/YearEndReports.h"
 
@@ -52,6 +53,7 @@ std::vector<SeenDialog> everyDialog() {
     const History history;
     ui::NullServices none;
     add(HistoryWindow(none, history));
+    add(LanguageDialog());
 
     OpenedDialogs services;
     services.replies.textInput = ui::kOk;

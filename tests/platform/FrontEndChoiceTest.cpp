@@ -34,8 +34,10 @@ TEST(FrontEndChoice, GuiWithoutADisplayEndsWithOneLine) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(
         outcome.output ==
-            "marvola: no display: neither DISPLAY nor WAYLAND_DISPLAY is set (try --tui)\n" ||
-        outcome.output == "marvola: the desktop front end is not installed; try --tui\n")
+            "marvola: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (versuchen Sie "
+            "--tui)\n" ||
+        outcome.output ==
+            "marvola: das Spiel auf dem Desktop ist nicht installiert; versuchen Sie --tui\n")
         << outcome.output;
 }
 
@@ -86,18 +88,36 @@ TEST(FrontEndChoice, ArgumentsTheProgramRefuses) {
         const char* firstLine;
     };
     const Case cases[] = {
-        {"--script rom.sav", "marvola: --script takes no saved game"},
-        {"rom.sav other.sav", "marvola: too many arguments"},
-        {"--tui --gui", "marvola: too many arguments"},
-        {"rom.sav --tui --gui", "marvola: too many arguments"},
-        {"-- a.sav b.sav", "marvola: too many arguments"},
-        {"--bogus", "marvola: unknown option --bogus"},
+        {"--script rom.sav", "marvola: --script nimmt keinen Spielstand"},
+        {"rom.sav other.sav", "marvola: zu viele Argumente"},
+        {"--tui --gui", "marvola: zu viele Argumente"},
+        {"rom.sav --tui --gui", "marvola: zu viele Argumente"},
+        {"-- a.sav b.sav", "marvola: zu viele Argumente"},
+        {"--bogus", "marvola: unbekannte Option --bogus"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = run(marvola + " " + c.args);
         EXPECT_EQ(outcome.status, 2) << c.args;
         EXPECT_EQ(outcome.output.rfind(c.firstLine, 0), 0U) << c.args << ": " << outcome.output;
     }
+}
+
+// The command line speaks the game's language: German by default, whatever
+// the locale lacks, English where it is asked for.
+TEST(FrontEndChoice, TheCommandLineSpeaksTheGamesLanguage) {
+    const std::string marvola = "'" + std::string(MARVOLA_BINARY) + "'";
+    const Outcome german = run("env -u MARVOLA_LANG LANG=C " + marvola + " --help");
+    EXPECT_EQ(german.status, 0);
+    EXPECT_EQ(german.output.rfind("Aufruf: marvola ", 0), 0U) << german.output;
+    const Outcome english = run("env MARVOLA_LANG=en " + marvola + " --help");
+    EXPECT_EQ(english.status, 0);
+    EXPECT_EQ(english.output.rfind("Usage: marvola ", 0), 0U) << english.output;
+    const Outcome refused =
+        run("env -u MARVOLA_LANG LANG=en_US.UTF-8 XDG_CONFIG_HOME=/nonexistent " + marvola +
+            " --bogus");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.output.rfind("marvola: ", 0), 0U) << refused.output;
+    EXPECT_EQ(refused.output.find("unbekannte"), std::string::npos) << refused.output;
 }
 
 } // namespace

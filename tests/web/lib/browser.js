@@ -42,6 +42,10 @@ async function launch() {
         `--user-data-dir=${profile}`,
         // Containers often give /dev/shm only a few megabytes.
         '--disable-dev-shm-usage',
+        // The page follows the browser's languages: the tests read German
+        // unless they ask for another (MARVOLA_WEB_LANG=en).
+        `--lang=${process.env.MARVOLA_WEB_LANG || 'de'}`,
+        `--accept-lang=${process.env.MARVOLA_WEB_LANG || 'de'}`,
     ];
     // Chromium refuses to run its sandbox as root, as in containers.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
