@@ -681,21 +681,38 @@
         e.preventDefault();
     }
 
+    // Centred on its parent, but never pushed past the viewport's edges: a
+    // window as large as the viewport or larger stands at its top left corner
+    // and scrolls inside itself.
     function centre(el, parent) {
         const w = el.offsetWidth;
         const h = el.offsetHeight;
         const area = parent ? parent.getBoundingClientRect() : null;
         const deskRect = desk.getBoundingClientRect();
-        let cx = window.innerWidth / 2;
-        let cy = window.innerHeight / 2;
+        const viewWidth = document.documentElement.clientWidth;
+        const viewHeight = window.innerHeight;
+        let cx = viewWidth / 2;
+        let cy = viewHeight / 2;
         if (area && area.width > 0) {
             cx = area.left + area.width / 2;
             cy = area.top + area.height / 2;
         }
-        const left = Math.max(0, Math.round(cx - w / 2 - deskRect.left));
-        const top = Math.max(0, Math.round(cy - h / 2 - deskRect.top));
-        el.style.left = left + 'px';
-        el.style.top = top + 'px';
+        const inside = (at, size, room) => Math.max(0, Math.min(at, room - size));
+        const left = inside(Math.round(cx - w / 2), w, viewWidth) - deskRect.left;
+        const top = inside(Math.round(cy - h / 2), h, viewHeight) - deskRect.top;
+        el.style.left = Math.round(left) + 'px';
+        el.style.top = Math.round(top) + 'px';
+    }
+
+    // The dialog-unit layout where it fits at a readable size, else the
+    // reading order (compact.js); the same elements either way.
+    function layoutWindow(el, win) {
+        const compact = window.MarvolaCompact;
+        if (!compact || !win || win.picture || win.service) return;
+        compact.arrange(el, win, !compact.fits(win, unitX, unitY), placeControl, client => {
+            client.style.width = Math.round(win.width * unitX) + 'px';
+            client.style.height = Math.round(win.height * unitY) + 'px';
+        });
     }
 
     function render(snapshot) {
@@ -766,14 +783,21 @@
     function placeWindows() {
         shown.forEach((el, i) => {
             if (el.placed || el.hidden) return;
+            layoutWindow(el, lastSnapshot && lastSnapshot.windows[i]);
             let parent = null;
             for (let k = i - 1; k >= 0; --k) if (!shown[k].hidden) { parent = shown[k]; break; }
             centre(el, parent);
             el.placed = true;
         });
     }
+    // The layout follows the viewport, its rotation and the pointer live.
     window.addEventListener('resize', () => {
         shown.forEach(el => { el.placed = false; });
+        placeWindows();
+    });
+    window.MarvolaCompact?.onChange(() => {
+        measureUnits();
+        shown.forEach(el => { el.placed = false; el.compact = undefined; });
         placeWindows();
     });
 
