@@ -23,26 +23,30 @@ window.MarvolaCompact = (function () {
     }
     const targets = c => c.kind === 'button' || c.kind === 'radio' || c.kind === 'edit';
 
-    // The dialog-unit layout fits where the window is no wider than the
-    // viewport and, under a finger, where its smallest target is big enough
-    // at the touch screen's font size.
-    function fits(win, unitX, unitY) {
-        if (win.picture || win.service) return true;
-        if (Math.round(win.width * unitX) + FRAME > document.documentElement.clientWidth) return false;
-        if (!coarse.matches) return true;
-        const smallest = Math.min(...win.controls.filter(c => targets(c) && (c.kind !== 'button' || c.text)).map(c => c.h));
-        return !Number.isFinite(smallest) || smallest * unitY >= TARGET;
+    // The dialog-unit layout, and how much larger than the font's units it is
+    // drawn: under a finger as large as makes its smallest target 44 px high.
+    // Where that is wider than the viewport, the reading order instead.
+    function choose(win, unitX, unitY) {
+        let scale = 1;
+        if (coarse.matches) {
+            const smallest = Math.min(...win.controls.filter(c => targets(c) && (c.kind !== 'button' || c.text)).map(c => c.h));
+            if (Number.isFinite(smallest)) scale = Math.max(1, TARGET / (smallest * unitY));
+        }
+        const compact = Math.round(win.width * unitX * scale) + FRAME > document.documentElement.clientWidth;
+        return { compact, scale: compact ? 1 : scale };
     }
 
     // The template's rows: controls whose middles lie within a row's height
     // belong to it, each row read from left to right. The keypad is one
-    // block where its first key stands; every radio button a row of its own.
+    // block where its first key stands, each group of radio buttons one list
+    // where its first button stands.
     function rowsOf(win) {
         const order = win.controls.map((c, i) => i)
             .filter(i => win.controls[i].kind !== 'frame')
             .sort((a, b) => win.controls[a].y - win.controls[b].y || win.controls[a].x - win.controls[b].x);
         const rows = [];
         let keypad = null;
+        const lists = new Map();
         let row = null;
         for (const i of order) {
             const c = win.controls[i];
@@ -55,6 +59,16 @@ window.MarvolaCompact = (function () {
                 keypad.items.push(i);
                 continue;
             }
+            if (c.kind === 'radio') {
+                if (!lists.has(c.group)) {
+                    const list = { list: true, items: [] };
+                    lists.set(c.group, list);
+                    rows.push(list);
+                    row = null;
+                }
+                lists.get(c.group).items.push(i);
+                continue;
+            }
             const middle = c.y + c.h / 2;
             if (c.kind === 'radio' || c.kind === 'group' || c.kind === 'chart' || !row || middle > row.bottom || row.single) {
                 row = { items: [], top: c.y, bottom: c.y + c.h, single: c.kind === 'radio' || c.kind === 'group' || c.kind === 'chart' };
@@ -63,7 +77,7 @@ window.MarvolaCompact = (function () {
             row.items.push(i);
             row.bottom = Math.max(row.bottom, c.y + c.h);
         }
-        for (const r of rows) r.items.sort((a, b) => win.controls[a].x - win.controls[b].x);
+        for (const r of rows) if (!r.list) r.items.sort((a, b) => win.controls[a].x - win.controls[b].x);
         return rows;
     }
 
@@ -78,6 +92,7 @@ window.MarvolaCompact = (function () {
         for (const i of items) {
             const c = win.controls[i];
             const el = elements[i];
+            clearPlace(el);
             el.style.gridColumn = String(xs.indexOf(c.x) + 1);
             el.style.gridRow = String(ys.indexOf(c.y) + 1);
             grid.appendChild(el);
@@ -89,15 +104,16 @@ window.MarvolaCompact = (function () {
         for (const p of ['left', 'top', 'width', 'height', 'gridColumn', 'gridRow', 'flexBasis']) el.style[p] = '';
     }
 
-    // Lays the window's controls out in reading order (compact) or back at
-    // their dialog-unit places (place(el, c) puts one there).
-    function arrange(windowEl, win, compact, place, size) {
+    // Lays the window's controls out in reading order (compact) or at their
+    // dialog-unit places (place(el, c) puts one there, size(client) sizes the
+    // client area); key names the layout, which is only redone when it changes.
+    function arrange(windowEl, win, compact, key, place, size) {
         if (win.picture || win.service) return;
         const client = windowEl.querySelector(':scope > .client');
         const elements = windowEl.controls;
-        if (windowEl.compact === compact) return;
+        if (windowEl.layout === key) return;
         const focused = document.activeElement;
-        windowEl.compact = compact;
+        windowEl.layout = key;
         windowEl.classList.toggle('compact', compact);
         client.textContent = '';
         if (!compact) {
@@ -116,7 +132,7 @@ window.MarvolaCompact = (function () {
                     continue;
                 }
                 const line = document.createElement('div');
-                line.className = 'row';
+                line.className = r.list ? 'row list' : 'row';
                 const kinds = new Set(r.items.map(i => win.controls[i].kind));
                 if (kinds.size === 1 && kinds.has('button')) line.classList.add('buttons');
                 for (const i of r.items) {
@@ -137,5 +153,5 @@ window.MarvolaCompact = (function () {
         coarse.addEventListener('change', callback);
     }
 
-    return { fits, arrange, onChange, coarse: () => coarse.matches };
+    return { choose, arrange, onChange, coarse: () => coarse.matches };
 })();

@@ -260,11 +260,12 @@
         });
     }
 
-    function placeControl(el, c) {
-        el.style.left = Math.round(c.x * unitX) + 'px';
-        el.style.top = Math.round(c.y * unitY) + 'px';
-        el.style.width = Math.round(c.w * unitX) + 'px';
-        el.style.height = Math.round(c.h * unitY) + 'px';
+    // At the control's dialog-unit place; scale enlarges a window for the finger.
+    function placeControl(el, c, scale = 1) {
+        el.style.left = Math.round(c.x * unitX * scale) + 'px';
+        el.style.top = Math.round(c.y * unitY * scale) + 'px';
+        el.style.width = Math.round(c.w * unitX * scale) + 'px';
+        el.style.height = Math.round(c.h * unitY * scale) + 'px';
     }
 
     function updateControl(el, c) {
@@ -436,6 +437,7 @@
                 const download = document.createElement('button');
                 download.type = 'button';
                 download.dataset.role = 'chronicle';
+                download.dataset.stop = '';
                 download.textContent = 'Chronik herunterladen';
                 download.addEventListener('click', () => send({ t: 'chronicle' }));
                 bar.appendChild(download);
@@ -480,73 +482,230 @@
         box.className = 'extra';
         const files = win.files || [];
         const heading = document.createElement('div');
-        heading.textContent = files.length ? 'Gespeicherte Spiele in diesem Browser:' : 'In diesem Browser ist noch kein Spiel gespeichert.';
+        const headingText = n => (n ? 'Gespeicherte Spiele in diesem Browser:' : 'In diesem Browser ist noch kein Spiel gespeichert.');
+        heading.textContent = headingText(files.length);
         box.appendChild(heading);
-        if (files.length) {
-            const list = document.createElement('div');
-            list.className = 'files';
-            list.setAttribute('role', 'listbox');
-            list.setAttribute('aria-label', 'Gespeicherte Spiele');
-            files.forEach(path => {
-                const row = document.createElement('div');
-                row.setAttribute('role', 'option');
-                const auto = path.indexOf('/autosave/') >= 0;
-                row.textContent = baseName(path) + (auto ? '  (automatisch)' : '');
-                row.dataset.path = path;
-                row.addEventListener('click', () => {
-                    list.querySelectorAll('.current').forEach(r => r.classList.remove('current'));
-                    row.classList.add('current');
-                    send({ t: 'type', i: editIndex, text: path });
-                });
-                row.addEventListener('dblclick', () => {
-                    send({ t: 'type', i: editIndex, text: path });
-                    send({ t: 'click', i: okIndex });
-                });
-                list.appendChild(row);
+        const list = document.createElement('div');
+        list.className = 'files';
+        list.setAttribute('role', 'listbox');
+        list.setAttribute('aria-label', 'Gespeicherte Spiele');
+        const remove = document.createElement('button');
+        remove.type = 'button';
+        remove.textContent = 'Löschen';
+        remove.dataset.role = 'delete';
+        remove.dataset.stop = '';
+        remove.disabled = true;
+        const select = row => {
+            list.querySelectorAll('[data-path]').forEach(r => {
+                r.classList.toggle('current', r === row);
+                r.setAttribute('aria-selected', String(r === row));
+                r.tabIndex = r === row ? 0 : -1;
             });
-            box.appendChild(list);
-        }
+            remove.disabled = !row;
+        };
+        files.forEach((path, i) => {
+            const row = document.createElement('div');
+            row.setAttribute('role', 'option');
+            row.setAttribute('aria-selected', 'false');
+            row.tabIndex = i === 0 ? 0 : -1;
+            row.dataset.stop = '';
+            const auto = path.indexOf('/autosave/') >= 0;
+            const name = document.createElement('span');
+            name.className = 'name';
+            name.textContent = baseName(path) + (auto ? '  (automatisch)' : '');
+            const details = document.createElement('span');
+            details.className = 'details';
+            details.textContent = gameDetails(path);
+            row.append(name, details);
+            row.dataset.path = path;
+            row.addEventListener('click', () => {
+                select(row);
+                send({ t: 'type', i: editIndex, text: path });
+            });
+            row.addEventListener('dblclick', () => {
+                send({ t: 'type', i: editIndex, text: path });
+                send({ t: 'click', i: okIndex });
+            });
+            list.appendChild(row);
+        });
+        if (files.length) box.appendChild(list);
+        const refusal = document.createElement('div');
+        refusal.className = 'refusal';
+        refusal.setAttribute('role', 'alert');
+        refusal.hidden = true;
+        const question = buildDeleteQuestion(list, remove, () => {
+            const row = list.querySelector('.current');
+            if (!row) return;
+            deleteStoredGame(row.dataset.path);
+            row.remove();
+            select(null);
+            const left = list.querySelectorAll('[data-path]');
+            if (left.length) left[0].tabIndex = 0;
+            if (!left.length) list.remove();
+            heading.textContent = headingText(left.length);
+            send({ t: 'type', i: editIndex, text: '' });
+        });
         const picker = document.createElement('input');
         picker.type = 'file';
         picker.multiple = true;
         picker.accept = '.sav,.chronik';
         picker.hidden = true;
         picker.dataset.role = 'upload';
-        picker.addEventListener('change', () => upload(picker.files, editIndex, okIndex));
+        picker.addEventListener('change', () => {
+            upload(picker.files, editIndex, okIndex, refusal);
+            picker.value = '';
+        });
         const button = document.createElement('button');
         button.type = 'button';
         button.innerHTML = mnemonicHtml('Datei &hochladen …');
         button.dataset.role = 'upload-button';
+        button.dataset.stop = '';
         button.addEventListener('click', () => picker.click());
-        box.append(picker, button);
+        const row = document.createElement('div');
+        row.className = 'filebuttons';
+        row.append(remove, button);
+        box.append(question, refusal, picker, row);
         return box;
+    }
+
+    // Who plays a stored game, in which year, and when it was stored; read
+    // from the file as the game writes it (line 8 the year, line 9 whether
+    // after Christ, line 33 the name, in the Windows code page).
+    function gameDetails(path) {
+        try {
+            const lines = new TextDecoder('windows-1252').decode(Module.FS.readFile(path)).split(/\r?\n|\r/);
+            const year = /^\s*-?\d+/.test(lines[7] || '') ? parseInt(lines[7], 10) : NaN;
+            const after = parseInt(lines[8], 10) !== 0;
+            const when = new Date(Module.FS.stat(path).mtime).toLocaleString('de-DE', { dateStyle: 'medium', timeStyle: 'short' });
+            const parts = [];
+            if ((lines[32] || '').trim()) parts.push(lines[32].trim());
+            if (Number.isFinite(year)) parts.push(year + (after ? ' n.Chr' : ' v.Chr'));
+            parts.push(when);
+            return parts.join(' · ');
+        } catch (err) {
+            return '';
+        }
+    }
+
+    // "Löschen" asks first; the stored game goes with its chronicle (and the
+    // chronicles set aside beside it).
+    function buildDeleteQuestion(list, remove, confirmed) {
+        const box = document.createElement('div');
+        box.className = 'question';
+        box.hidden = true;
+        const text = document.createElement('div');
+        text.className = 'message';
+        const yes = document.createElement('button');
+        yes.type = 'button';
+        yes.textContent = 'Löschen';
+        yes.dataset.role = 'delete-yes';
+        yes.dataset.stop = '';
+        const no = document.createElement('button');
+        no.type = 'button';
+        no.textContent = 'Behalten';
+        no.dataset.role = 'delete-no';
+        no.dataset.stop = '';
+        const buttons = document.createElement('div');
+        buttons.className = 'filebuttons';
+        buttons.append(yes, no);
+        box.append(text, buttons);
+        const close = () => {
+            box.hidden = true;
+            remove.hidden = false;
+            (list.querySelector('.current') || remove).focus();
+        };
+        remove.addEventListener('click', () => {
+            const row = list.querySelector('.current');
+            if (!row) return;
+            text.textContent = 'Soll der Spielstand „' + baseName(row.dataset.path) + '“ mit seiner Chronik gelöscht werden?';
+            box.hidden = false;
+            no.focus();
+        });
+        yes.addEventListener('click', () => {
+            box.hidden = true;
+            confirmed();
+            remove.focus();
+        });
+        no.addEventListener('click', close);
+        return box;
+    }
+
+    function deleteStoredGame(path) {
+        const FS = Module.FS;
+        const stem = path.replace(/\.sav$/i, '');
+        const folder = path.slice(0, path.lastIndexOf('/'));
+        const chronicle = baseName(stem) + '.chronik';
+        const doomed = [path];
+        try {
+            for (const name of FS.readdir(folder))
+                if (name === chronicle || (name.startsWith(chronicle + '.alt') && /^\d*$/.test(name.slice(chronicle.length + 4))))
+                    doomed.push(folder + '/' + name);
+        } catch (err) {
+            // the folder went
+        }
+        for (const f of doomed) {
+            try { FS.unlink(f); } catch (err) { console.warn('marvola: could not delete', f, err); }
+        }
+        syncNow();
     }
 
     // The picked saved game goes into the folder of saves, with the chronicle
     // picked with it (the one of the same name, or the only one); a stored game
     // of that name that holds something else keeps its place, and the upload
-    // takes the next free name ("rom (2).sav"). The game then loads it.
-    async function upload(fileList, editIndex, okIndex) {
-        const files = Array.from(fileList).filter(f => f.size <= MAX_UPLOAD);
+    // takes the next free name ("rom (2).sav"). The game then loads it; one it
+    // refuses leaves nothing behind. A file that cannot be a saved game is
+    // refused here, with the reason.
+    let pendingUpload = null;
+    async function upload(fileList, editIndex, okIndex, refusal) {
+        const picked = Array.from(fileList);
+        if (!picked.length) return;
+        const refuse = text => {
+            refusal.textContent = text;
+            refusal.hidden = false;
+        };
+        refusal.hidden = true;
         const stem = f => baseName(f.name.replace(/\\/g, '/')).replace(/\.[^.]*$/, '');
-        const game = files.find(f => /\.sav$/i.test(f.name));
+        const game = picked.find(f => /\.sav$/i.test(f.name));
         if (!game) {
-            // Without a saved game the field names what was picked; the game
-            // says what is wrong with it if the player goes on.
-            if (fileList.length) send({ t: 'type', i: editIndex, text: baseName(fileList[0].name) });
+            refuse('Nur Spielstände (.sav) können geladen werden.');
             return;
         }
-        const chronicles = files.filter(f => /\.chronik$/i.test(f.name));
+        if (game.size > MAX_UPLOAD) {
+            refuse('Die Datei ist zu groß.');
+            return;
+        }
+        const chronicles = picked.filter(f => /\.chronik$/i.test(f.name) && f.size <= MAX_UPLOAD);
         const chronicle = chronicles.find(f => stem(f) === stem(game)) || (chronicles.length === 1 ? chronicles[0] : null);
         const bytes = new Uint8Array(await game.arrayBuffer());
         const base = stem(game).replace(/^\.+/, '') || 'Spielstand';
         let name = base;
         for (let n = 2; storedDiffers(SAVES + '/' + name + '.sav', bytes); ++n) name = base + ' (' + n + ')';
-        Module.FS.writeFile(SAVES + '/' + name + '.sav', bytes);
+        const gamePath = SAVES + '/' + name + '.sav';
         const chroniclePath = SAVES + '/' + name + '.chronik';
-        if (chronicle) Module.FS.writeFile(chroniclePath, new Uint8Array(await chronicle.arrayBuffer()));
-        send({ t: 'type', i: editIndex, text: SAVES + '/' + name + '.sav' });
+        const made = [];
+        if (!Module.FS.analyzePath(gamePath).exists) made.push(gamePath);
+        Module.FS.writeFile(gamePath, bytes);
+        if (chronicle) {
+            if (!Module.FS.analyzePath(chroniclePath).exists) made.push(chroniclePath);
+            Module.FS.writeFile(chroniclePath, new Uint8Array(await chronicle.arrayBuffer()));
+        }
+        pendingUpload = { serial: topSerial, made };
+        send({ t: 'type', i: editIndex, text: gamePath });
         send({ t: 'click', i: okIndex });
+    }
+    // Once the game has answered the upload: a load it refused takes the
+    // files the upload made with it.
+    function settleUpload(windows) {
+        if (!pendingUpload) return;
+        const top = windows[windows.length - 1];
+        if (top && top.serial === pendingUpload.serial) return;
+        if (top && top.name === 'ERRORBOX') {
+            for (const f of pendingUpload.made) {
+                try { Module.FS.unlink(f); } catch (err) { /* already gone */ }
+            }
+            syncNow();
+        }
+        pendingUpload = null;
     }
     function storedDiffers(path, bytes) {
         if (!Module.FS.analyzePath(path).exists) return false;
@@ -709,9 +868,10 @@
     function layoutWindow(el, win) {
         const compact = window.MarvolaCompact;
         if (!compact || !win || win.picture || win.service) return;
-        compact.arrange(el, win, !compact.fits(win, unitX, unitY), placeControl, client => {
-            client.style.width = Math.round(win.width * unitX) + 'px';
-            client.style.height = Math.round(win.height * unitY) + 'px';
+        const { compact: reading, scale } = compact.choose(win, unitX, unitY);
+        compact.arrange(el, win, reading, reading ? 'reading' : 'units ' + scale, (ctl, c) => placeControl(ctl, c, scale), client => {
+            client.style.width = Math.round(win.width * unitX * scale) + 'px';
+            client.style.height = Math.round(win.height * unitY * scale) + 'px';
         });
     }
 
@@ -738,6 +898,7 @@
             return;
         }
         const windows = snapshot.windows;
+        settleUpload(windows);
         // Windows that went, or gave way to another, are drawn anew.
         let keep = 0;
         while (keep < shown.length && keep < windows.length && shown[keep].windowSerial === windows[keep].serial)
@@ -775,6 +936,7 @@
         document.body.dataset.window = top >= 0 ? windows[top].name : '';
         document.body.dataset.serial = String(serialOnTop);
         if (top >= 0) focusControl(shown[top], windows[top]);
+        if (top >= 0) tabbedOut(shown[top], windows[top]);
         showNotice(snapshot.notice);
     }
 
@@ -797,11 +959,15 @@
     });
     window.MarvolaCompact?.onChange(() => {
         measureUnits();
-        shown.forEach(el => { el.placed = false; el.compact = undefined; });
+        shown.forEach(el => { el.placed = false; el.layout = undefined; });
         placeWindows();
     });
 
     function focusControl(el, win) {
+        // The page's own controls of the window (see pageStops) keep the
+        // focus until the game moves its own.
+        const active = document.activeElement;
+        if (active && el.contains(active) && active.closest('[data-stop]') && el.lastFocus === win.focus) return;
         const target = win.picture ? el.controls[0] : el.controls[win.focus];
         if (win.picture) {
             el.tabIndex = -1;
@@ -872,6 +1038,9 @@
             return;
         }
         if (e.ctrlKey || e.metaKey) return;
+        if (key === 'Tab' && pageTab(e, top)) return;
+        // Enter and Space press the page's own buttons as any page's.
+        if ((key === 'Enter' || key === ' ') && e.target.closest && e.target.closest('button[data-stop]')) return;
         if (key === 'Tab' || key === 'Enter' || key === 'Escape') {
             e.preventDefault();
             send({ t: 'key', key, shift: e.shiftKey });
@@ -888,11 +1057,57 @@
         }
     }, true);
 
+    // The page's own controls of a window ("Chronik herunterladen", the stored
+    // games, "Löschen", "Datei hochladen") come in the Tab order after the
+    // game's last stop and before its first: a Tab the game wraps round goes
+    // to them, a Tab past them back to the game's control.
+    let tabFrom = null;
+    function pageStops(windowEl) {
+        return Array.from(windowEl.querySelectorAll('[data-stop]')).filter(el =>
+            !el.disabled && el.offsetParent !== null && (!el.closest('.files') || el.tabIndex === 0));
+    }
+    function pageTab(e, top) {
+        const stops = pageStops(top.el);
+        tabFrom = null;
+        if (!stops.length) return false;
+        const at = stops.indexOf(document.activeElement);
+        if (at < 0) {
+            tabFrom = { serial: top.win.serial, focus: top.win.focus, back: e.shiftKey };
+            return false;
+        }
+        e.preventDefault();
+        const next = at + (e.shiftKey ? -1 : 1);
+        if (next >= 0 && next < stops.length) {
+            stops[next].focus();
+        } else {
+            top.el.lastFocus = undefined;
+            focusControl(top.el, top.win);
+        }
+        return true;
+    }
+    function tabbedOut(windowEl, win) {
+        const from = tabFrom;
+        tabFrom = null;
+        if (!from || from.serial !== win.serial) return;
+        if (from.back ? win.focus < from.focus : win.focus > from.focus) return;
+        const stops = pageStops(windowEl);
+        if (stops.length) stops[from.back ? stops.length - 1 : 0].focus();
+    }
+
     // The stored games and the upload are the page's own, beside the game's
     // field and buttons: the arrow keys go through the list, Alt+H uploads.
     function openFileKey(e, windowEl) {
         if (e.altKey && e.key.toLowerCase() === 'h') {
             windowEl.querySelector('[data-role=upload]').click();
+            return true;
+        }
+        const onRow = document.activeElement && document.activeElement.closest && document.activeElement.closest('.files [data-path]');
+        if (onRow && e.key === 'Enter' && !e.altKey) {
+            onRow.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
+            return true;
+        }
+        if (onRow && e.key === 'Delete' && !e.altKey) {
+            windowEl.querySelector('[data-role=delete]').click();
             return true;
         }
         if (e.altKey || (e.key !== 'ArrowDown' && e.key !== 'ArrowUp')) return false;
@@ -903,6 +1118,7 @@
             : Math.max(0, Math.min(rows.length - 1, at + (e.key === 'ArrowDown' ? 1 : -1)));
         rows[next].click();
         rows[next].scrollIntoView({ block: 'nearest' });
+        if (onRow) rows[next].focus();
         return true;
     }
 
