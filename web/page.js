@@ -730,7 +730,29 @@
             });
             bar.appendChild(title);
         });
+        // Where the menus' titles do not fit side by side, one button shows
+        // them below each other (fitMenuBar).
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'menu-button';
+        button.dataset.role = 'menu-button';
+        button.tabIndex = -1;
+        button.textContent = '☰ Menü';
+        button.setAttribute('aria-expanded', 'false');
+        button.addEventListener('click', () => {
+            closeMenu();
+            const open = !bar.classList.contains('expanded');
+            bar.classList.toggle('expanded', open);
+            button.setAttribute('aria-expanded', String(open));
+        });
+        bar.prepend(button);
         return bar;
+    }
+    function fitMenuBar(windowEl) {
+        const bar = windowEl.querySelector(':scope > .menubar');
+        if (!bar) return;
+        bar.classList.remove('collapsed', 'expanded');
+        if (bar.scrollWidth > bar.clientWidth + 1) bar.classList.add('collapsed');
     }
 
     // Every popup is made with its window and stays in the page, hidden, so
@@ -946,6 +968,7 @@
         shown.forEach((el, i) => {
             if (el.placed || el.hidden) return;
             layoutWindow(el, lastSnapshot && lastSnapshot.windows[i]);
+            fitMenuBar(el);
             let parent = null;
             for (let k = i - 1; k >= 0; --k) if (!shown[k].hidden) { parent = shown[k]; break; }
             centre(el, parent);

@@ -12,8 +12,9 @@ const FILES = /*FILES*/[];
 self.addEventListener('install', event => {
     event.waitUntil((async () => {
         const cache = await caches.open(CACHE);
-        // Past the browser's own cache: the files of this build, not of the last.
-        await cache.addAll(FILES.map(f => new Request(f, { cache: 'reload' })));
+        // The files of this build, not of the last: the browser's own cache
+        // asks the server (mostly answered "not modified").
+        await cache.addAll(FILES.map(f => new Request(f, { cache: 'no-cache' })));
         await self.skipWaiting();
     })());
 });
