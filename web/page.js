@@ -323,8 +323,10 @@
     }
 
     function drawChart(canvas, c) {
-        const w = Math.max(1, Math.round(c.w * unitX));
-        const h = Math.max(1, Math.round(c.h * unitY));
+        // At its dialog-unit size, or in the reading order as wide as it is.
+        const box = canvas.closest('.window.compact') ? canvas.getBoundingClientRect() : null;
+        const w = Math.max(1, Math.round(box ? box.width : c.w * unitX));
+        const h = Math.max(1, Math.round(box ? box.height : c.h * unitY));
         const ratio = window.devicePixelRatio || 1;
         canvas.width = Math.round(w * ratio);
         canvas.height = Math.round(h * ratio);
@@ -619,10 +621,12 @@
             if (!row) return;
             text.textContent = 'Soll der Spielstand „' + baseName(row.dataset.path) + '“ mit seiner Chronik gelöscht werden?';
             box.hidden = false;
+            remove.hidden = true;
             no.focus();
         });
         yes.addEventListener('click', () => {
             box.hidden = true;
+            remove.hidden = false;
             confirmed();
             remove.focus();
         });
@@ -891,10 +895,11 @@
         const compact = window.MarvolaCompact;
         if (!compact || !win || win.picture || win.service) return;
         const { compact: reading, scale } = compact.choose(win, unitX, unitY);
-        compact.arrange(el, win, reading, reading ? 'reading' : 'units ' + scale, (ctl, c) => placeControl(ctl, c, scale), client => {
+        compact.arrange(el, win, reading, reading ? 'reading ' + window.innerWidth : 'units ' + scale, (ctl, c) => placeControl(ctl, c, scale), client => {
             client.style.width = Math.round(win.width * unitX * scale) + 'px';
             client.style.height = Math.round(win.height * unitY * scale) + 'px';
         });
+        win.controls.forEach((c, i) => { if (c.kind === 'chart') drawChart(el.controls[i], c); });
     }
 
     function render(snapshot) {
@@ -926,7 +931,7 @@
         while (keep < shown.length && keep < windows.length && shown[keep].windowSerial === windows[keep].serial)
             ++keep;
         if (menu && shown.indexOf(menu.windowEl) >= keep) closeMenu();
-        shown.slice(keep).forEach(el => el.remove());
+        shown.slice(keep).forEach(el => { resized?.unobserve(el); el.remove(); });
         shown = shown.slice(0, keep);
         for (let i = keep; i < windows.length; ++i) {
             const el = buildWindow(windows[i]);
@@ -935,6 +940,7 @@
             desk.appendChild(el);
             shown.push(el);
             el.placed = false;
+            resized?.observe(el);
         }
         for (let i = keep; i < windows.length; ++i) labelFields(shown[i], windows[i]);
         let top = -1;
@@ -975,6 +981,19 @@
             el.placed = true;
         });
     }
+    // A window that grows or shrinks (the page's own parts of it) is placed
+    // again, so that it stays inside the viewport.
+    const resized = typeof ResizeObserver === 'function' ? new ResizeObserver(entries => {
+        let again = false;
+        for (const e of entries) {
+            const el = e.target;
+            const size = el.offsetWidth + 'x' + el.offsetHeight;
+            if (el.placed && el.lastSize && el.lastSize !== size) { el.placed = false; again = true; }
+            el.lastSize = size;
+        }
+        if (again) placeWindows();
+    }) : null;
+
     // The layout follows the viewport, its rotation and the pointer live.
     window.addEventListener('resize', () => {
         shown.forEach(el => { el.placed = false; });
