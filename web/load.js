@@ -131,9 +131,12 @@
         received[FILES[1]] = totals[FILES[1]];
         showProgress();
         if ('serviceWorker' in navigator && window.isSecureContext) {
-            navigator.serviceWorker.register('sw.js').then(
-                () => { document.body.dataset.offline = 'registered'; },
-                err => console.warn('marvola: no offline copy', err));
+            // A visit also asks whether the site has a new build, which then
+            // is the one kept for the next visit.
+            navigator.serviceWorker.register('sw.js').then(reg => {
+                document.body.dataset.offline = 'registered';
+                if (reg.active) reg.update().catch(err => console.warn('marvola: no new offline copy', err));
+            }, err => console.warn('marvola: no offline copy', err));
         }
     };
 
