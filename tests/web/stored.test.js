@@ -14,6 +14,7 @@ const { describe, it, before, after } = require('node:test');
 const { launch } = require('./lib/browser');
 const g = require('./lib/game');
 const { newGame } = require('./lib/native');
+const { faults } = require('./lib/fit');
 
 const URL = process.env.MARVOLA_WEB_URL;
 const OPENFILE = '.window[data-template="OPENFILE"]';
@@ -69,9 +70,11 @@ describe('the stored games', { skip: !URL && 'MARVOLA_WEB_URL is not set (tests/
             await page.waitForFunction(sel => !document.querySelector(sel).hidden, {}, `${OPENFILE} .refusal`);
             assert.equal(await refusal(), why, file);
             assert.equal(await g.topName(page), 'OPENFILE');
+            assert.deepEqual(await faults(page), []);
         }
         await pick('kaputt.sav');
         await g.onTop(page, 'ERRORBOX');
+        assert.deepEqual(await faults(page), []);
         assert.match(await page.$eval(`${g.topSelector('ERRORBOX')} .message`, el => el.innerText), /^Die Datei ist kein gültiger Spielstand\./);
         await (await page.$(`${g.topSelector('ERRORBOX')} [data-id="1"]`)).tap();
         await g.onTop(page, 'MARVOLA');
@@ -89,6 +92,7 @@ describe('the stored games', { skip: !URL && 'MARVOLA_WEB_URL is not set (tests/
         await page.tap(`${g.topSelector('MARVOLA')} .menubar [data-popup="0"]`);
         await (await page.waitForSelector('.popup [data-id="104"]', { visible: true })).tap();
         await g.onTop(page, 'SAVEFILE');
+        assert.deepEqual(await faults(page), []);
         await (await page.$(`${g.topSelector('SAVEFILE')} [data-id="1"]`)).tap();
         await g.onTop(page, 'MESSAGEBOX');
         await (await page.$(`${g.topSelector('MESSAGEBOX')} [data-id="1"]`)).tap();
@@ -109,6 +113,7 @@ describe('the stored games', { skip: !URL && 'MARVOLA_WEB_URL is not set (tests/
         const question = await page.waitForSelector(`${OPENFILE} .question:not([hidden])`);
         assert.equal(await question.evaluate(q => q.querySelector('.message').textContent),
             'Soll der Spielstand „Titus.sav“ mit seiner Chronik gelöscht werden?');
+        assert.deepEqual(await faults(page), []);
         await (await page.$(`${OPENFILE} [data-role="delete-no"]`)).tap();
         assert.deepEqual(await saves(), ['Titus.chronik', 'Titus.sav']);
 
