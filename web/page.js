@@ -577,7 +577,8 @@
         try {
             const lines = new TextDecoder('windows-1252').decode(Module.FS.readFile(path)).split(/\r?\n|\r/);
             const year = /^\s*-?\d+/.test(lines[7] || '') ? parseInt(lines[7], 10) : NaN;
-            const after = parseInt(lines[8], 10) !== 0;
+            // As the game reads it: after Christ where the low 8 bits are not all 0.
+            const after = (parseInt(lines[8], 10) & 0xff) !== 0;
             const when = new Date(Module.FS.stat(path).mtime).toLocaleString('de-DE', { dateStyle: 'medium', timeStyle: 'short' });
             const parts = [];
             if ((lines[32] || '').trim()) parts.push(lines[32].trim());
