@@ -245,11 +245,12 @@
         return el;
     }
 
-    function placeControl(el, c) {
-        el.style.left = Math.round(c.x * unitX) + 'px';
-        el.style.top = Math.round(c.y * unitY) + 'px';
-        el.style.width = Math.round(c.w * unitX) + 'px';
-        el.style.height = Math.round(c.h * unitY) + 'px';
+    // At the control's dialog-unit place; scale enlarges a window for the finger.
+    function placeControl(el, c, scale = 1) {
+        el.style.left = Math.round(c.x * unitX * scale) + 'px';
+        el.style.top = Math.round(c.y * unitY * scale) + 'px';
+        el.style.width = Math.round(c.w * unitX * scale) + 'px';
+        el.style.height = Math.round(c.h * unitY * scale) + 'px';
     }
 
     function updateControl(el, c) {
@@ -307,8 +308,10 @@
     }
 
     function drawChart(canvas, c) {
-        const w = Math.max(1, Math.round(c.w * unitX));
-        const h = Math.max(1, Math.round(c.h * unitY));
+        // At its dialog-unit size, or in the reading order as wide as it is.
+        const box = canvas.closest('.window.compact') ? canvas.getBoundingClientRect() : null;
+        const w = Math.max(1, Math.round(box ? box.width : c.w * unitX));
+        const h = Math.max(1, Math.round(box ? box.height : c.h * unitY));
         const ratio = window.devicePixelRatio || 1;
         canvas.width = Math.round(w * ratio);
         canvas.height = Math.round(h * ratio);
@@ -421,6 +424,7 @@
                 const download = document.createElement('button');
                 download.type = 'button';
                 download.dataset.role = 'chronicle';
+                download.dataset.stop = '';
                 download.textContent = say('Chronik herunterladen');
                 download.addEventListener('click', () => send({ t: 'chronicle' }));
                 bar.appendChild(download);
@@ -466,73 +470,233 @@
         box.className = 'extra';
         const files = win.files || [];
         const heading = document.createElement('div');
-        heading.textContent = files.length ? say('Gespeicherte Spiele in diesem Browser:') : say('In diesem Browser ist noch kein Spiel gespeichert.');
+        const headingText = n => (n ? 'Gespeicherte Spiele in diesem Browser:' : 'In diesem Browser ist noch kein Spiel gespeichert.');
+        heading.textContent = headingText(files.length);
         box.appendChild(heading);
-        if (files.length) {
-            const list = document.createElement('div');
-            list.className = 'files';
-            list.setAttribute('role', 'listbox');
-            list.setAttribute('aria-label', say('Gespeicherte Spiele'));
-            files.forEach(path => {
-                const row = document.createElement('div');
-                row.setAttribute('role', 'option');
-                const auto = path.indexOf('/autosave/') >= 0;
-                row.textContent = baseName(path) + (auto ? '  (automatisch)' : '');
-                row.dataset.path = path;
-                row.addEventListener('click', () => {
-                    list.querySelectorAll('.current').forEach(r => r.classList.remove('current'));
-                    row.classList.add('current');
-                    send({ t: 'type', i: editIndex, text: path });
-                });
-                row.addEventListener('dblclick', () => {
-                    send({ t: 'type', i: editIndex, text: path });
-                    send({ t: 'click', i: okIndex });
-                });
-                list.appendChild(row);
+        const list = document.createElement('div');
+        list.className = 'files';
+        list.setAttribute('role', 'listbox');
+        list.setAttribute('aria-label', 'Gespeicherte Spiele');
+        const remove = document.createElement('button');
+        remove.type = 'button';
+        remove.textContent = 'Löschen';
+        remove.dataset.role = 'delete';
+        remove.dataset.stop = '';
+        remove.disabled = true;
+        const select = row => {
+            list.querySelectorAll('[data-path]').forEach(r => {
+                r.classList.toggle('current', r === row);
+                r.setAttribute('aria-selected', String(r === row));
+                r.tabIndex = r === row ? 0 : -1;
             });
-            box.appendChild(list);
-        }
+            remove.disabled = !row;
+        };
+        files.forEach((path, i) => {
+            const row = document.createElement('div');
+            row.setAttribute('role', 'option');
+            row.setAttribute('aria-selected', 'false');
+            row.tabIndex = i === 0 ? 0 : -1;
+            row.dataset.stop = '';
+            const auto = path.indexOf('/autosave/') >= 0;
+            const name = document.createElement('span');
+            name.className = 'name';
+            name.textContent = baseName(path) + (auto ? '  (automatisch)' : '');
+            const details = document.createElement('span');
+            details.className = 'details';
+            details.textContent = gameDetails(path);
+            row.append(name, details);
+            row.dataset.path = path;
+            row.addEventListener('click', () => {
+                select(row);
+                send({ t: 'type', i: editIndex, text: path });
+            });
+            row.addEventListener('dblclick', () => {
+                send({ t: 'type', i: editIndex, text: path });
+                send({ t: 'click', i: okIndex });
+            });
+            list.appendChild(row);
+        });
+        if (files.length) box.appendChild(list);
+        const refusal = document.createElement('div');
+        refusal.className = 'refusal';
+        refusal.setAttribute('role', 'alert');
+        refusal.hidden = true;
+        const question = buildDeleteQuestion(list, remove, () => {
+            const row = list.querySelector('.current');
+            if (!row) return;
+            deleteStoredGame(row.dataset.path);
+            row.remove();
+            select(null);
+            const left = list.querySelectorAll('[data-path]');
+            if (left.length) left[0].tabIndex = 0;
+            if (!left.length) list.remove();
+            heading.textContent = headingText(left.length);
+            send({ t: 'type', i: editIndex, text: '' });
+        });
         const picker = document.createElement('input');
         picker.type = 'file';
         picker.multiple = true;
         picker.accept = '.sav,.chronik';
         picker.hidden = true;
         picker.dataset.role = 'upload';
-        picker.addEventListener('change', () => upload(picker.files, editIndex, okIndex));
+        picker.addEventListener('change', () => {
+            upload(picker.files, editIndex, okIndex, refusal);
+            picker.value = '';
+        });
         const button = document.createElement('button');
         button.type = 'button';
         button.innerHTML = mnemonicHtml(say('Datei &hochladen …'));
         button.dataset.role = 'upload-button';
+        button.dataset.stop = '';
         button.addEventListener('click', () => picker.click());
-        box.append(picker, button);
+        const row = document.createElement('div');
+        row.className = 'filebuttons';
+        row.append(remove, button);
+        box.append(question, refusal, picker, row);
         return box;
+    }
+
+    // Who plays a stored game, in which year, and when it was stored; read
+    // from the file as the game writes it (line 8 the year, line 9 whether
+    // after Christ, line 33 the name, in the Windows code page).
+    function gameDetails(path) {
+        try {
+            const lines = new TextDecoder('windows-1252').decode(Module.FS.readFile(path)).split(/\r?\n|\r/);
+            const year = /^\s*-?\d+/.test(lines[7] || '') ? parseInt(lines[7], 10) : NaN;
+            // As the game reads it: after Christ where the low 8 bits are not all 0.
+            const after = (parseInt(lines[8], 10) & 0xff) !== 0;
+            const when = new Date(Module.FS.stat(path).mtime).toLocaleString('de-DE', { dateStyle: 'medium', timeStyle: 'short' });
+            const parts = [];
+            if ((lines[32] || '').trim()) parts.push(lines[32].trim());
+            if (Number.isFinite(year)) parts.push(year + (after ? ' n.Chr' : ' v.Chr'));
+            parts.push(when);
+            return parts.join(' · ');
+        } catch (err) {
+            return '';
+        }
+    }
+
+    // "Löschen" asks first; the stored game goes with its chronicle (and the
+    // chronicles set aside beside it).
+    function buildDeleteQuestion(list, remove, confirmed) {
+        const box = document.createElement('div');
+        box.className = 'question';
+        box.hidden = true;
+        const text = document.createElement('div');
+        text.className = 'message';
+        const yes = document.createElement('button');
+        yes.type = 'button';
+        yes.textContent = 'Löschen';
+        yes.dataset.role = 'delete-yes';
+        yes.dataset.stop = '';
+        const no = document.createElement('button');
+        no.type = 'button';
+        no.textContent = 'Behalten';
+        no.dataset.role = 'delete-no';
+        no.dataset.stop = '';
+        const buttons = document.createElement('div');
+        buttons.className = 'filebuttons';
+        buttons.append(yes, no);
+        box.append(text, buttons);
+        const close = () => {
+            box.hidden = true;
+            remove.hidden = false;
+            (list.querySelector('.current') || remove).focus();
+        };
+        remove.addEventListener('click', () => {
+            const row = list.querySelector('.current');
+            if (!row) return;
+            text.textContent = 'Soll der Spielstand „' + baseName(row.dataset.path) + '“ mit seiner Chronik gelöscht werden?';
+            box.hidden = false;
+            remove.hidden = true;
+            no.focus();
+        });
+        yes.addEventListener('click', () => {
+            box.hidden = true;
+            remove.hidden = false;
+            confirmed();
+            remove.focus();
+        });
+        no.addEventListener('click', close);
+        return box;
+    }
+
+    function deleteStoredGame(path) {
+        const FS = Module.FS;
+        const stem = path.replace(/\.sav$/i, '');
+        const folder = path.slice(0, path.lastIndexOf('/'));
+        const chronicle = baseName(stem) + '.chronik';
+        const doomed = [path];
+        try {
+            for (const name of FS.readdir(folder))
+                if (name === chronicle || (name.startsWith(chronicle + '.alt') && /^\d*$/.test(name.slice(chronicle.length + 4))))
+                    doomed.push(folder + '/' + name);
+        } catch (err) {
+            // the folder went
+        }
+        for (const f of doomed) {
+            try { FS.unlink(f); } catch (err) { console.warn('marvola: could not delete', f, err); }
+        }
+        syncNow();
     }
 
     // The picked saved game goes into the folder of saves, with the chronicle
     // picked with it (the one of the same name, or the only one); a stored game
     // of that name that holds something else keeps its place, and the upload
-    // takes the next free name ("rom (2).sav"). The game then loads it.
-    async function upload(fileList, editIndex, okIndex) {
-        const files = Array.from(fileList).filter(f => f.size <= MAX_UPLOAD);
+    // takes the next free name ("rom (2).sav"). The game then loads it; one it
+    // refuses leaves nothing behind. A file that cannot be a saved game is
+    // refused here, with the reason.
+    let pendingUpload = null;
+    async function upload(fileList, editIndex, okIndex, refusal) {
+        const picked = Array.from(fileList);
+        if (!picked.length) return;
+        const refuse = text => {
+            refusal.textContent = text;
+            refusal.hidden = false;
+        };
+        refusal.hidden = true;
         const stem = f => baseName(f.name.replace(/\\/g, '/')).replace(/\.[^.]*$/, '');
-        const game = files.find(f => /\.sav$/i.test(f.name));
+        const game = picked.find(f => /\.sav$/i.test(f.name));
         if (!game) {
-            // Without a saved game the field names what was picked; the game
-            // says what is wrong with it if the player goes on.
-            if (fileList.length) send({ t: 'type', i: editIndex, text: baseName(fileList[0].name) });
+            refuse('Nur Spielstände (.sav) können geladen werden.');
             return;
         }
-        const chronicles = files.filter(f => /\.chronik$/i.test(f.name));
+        if (game.size > MAX_UPLOAD) {
+            refuse('Die Datei ist zu groß.');
+            return;
+        }
+        const chronicles = picked.filter(f => /\.chronik$/i.test(f.name) && f.size <= MAX_UPLOAD);
         const chronicle = chronicles.find(f => stem(f) === stem(game)) || (chronicles.length === 1 ? chronicles[0] : null);
         const bytes = new Uint8Array(await game.arrayBuffer());
         const base = stem(game).replace(/^\.+/, '') || 'Spielstand';
         let name = base;
         for (let n = 2; storedDiffers(SAVES + '/' + name + '.sav', bytes); ++n) name = base + ' (' + n + ')';
-        Module.FS.writeFile(SAVES + '/' + name + '.sav', bytes);
+        const gamePath = SAVES + '/' + name + '.sav';
         const chroniclePath = SAVES + '/' + name + '.chronik';
-        if (chronicle) Module.FS.writeFile(chroniclePath, new Uint8Array(await chronicle.arrayBuffer()));
-        send({ t: 'type', i: editIndex, text: SAVES + '/' + name + '.sav' });
+        const made = [];
+        if (!Module.FS.analyzePath(gamePath).exists) made.push(gamePath);
+        Module.FS.writeFile(gamePath, bytes);
+        if (chronicle) {
+            if (!Module.FS.analyzePath(chroniclePath).exists) made.push(chroniclePath);
+            Module.FS.writeFile(chroniclePath, new Uint8Array(await chronicle.arrayBuffer()));
+        }
+        pendingUpload = { serial: topSerial, made };
+        send({ t: 'type', i: editIndex, text: gamePath });
         send({ t: 'click', i: okIndex });
+    }
+    // Once the game has answered the upload: a load it refused takes the
+    // files the upload made with it.
+    function settleUpload(windows) {
+        if (!pendingUpload) return;
+        const top = windows[windows.length - 1];
+        if (top && top.serial === pendingUpload.serial) return;
+        if (top && top.name === 'ERRORBOX') {
+            for (const f of pendingUpload.made) {
+                try { Module.FS.unlink(f); } catch (err) { /* already gone */ }
+            }
+            syncNow();
+        }
+        pendingUpload = null;
     }
     function storedDiffers(path, bytes) {
         if (!Module.FS.analyzePath(path).exists) return false;
@@ -557,7 +721,29 @@
             });
             bar.appendChild(title);
         });
+        // Where the menus' titles do not fit side by side, one button shows
+        // them below each other (fitMenuBar).
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'menu-button';
+        button.dataset.role = 'menu-button';
+        button.tabIndex = -1;
+        button.textContent = '☰ Menü';
+        button.setAttribute('aria-expanded', 'false');
+        button.addEventListener('click', () => {
+            closeMenu();
+            const open = !bar.classList.contains('expanded');
+            bar.classList.toggle('expanded', open);
+            button.setAttribute('aria-expanded', String(open));
+        });
+        bar.prepend(button);
         return bar;
+    }
+    function fitMenuBar(windowEl) {
+        const bar = windowEl.querySelector(':scope > .menubar');
+        if (!bar) return;
+        bar.classList.remove('collapsed', 'expanded');
+        if (bar.scrollWidth > bar.clientWidth + 1) bar.classList.add('collapsed');
     }
 
     // Every popup is made with its window and stays in the page, hidden, so
@@ -667,21 +853,40 @@
         e.preventDefault();
     }
 
+    // Centred on its parent, but never pushed past the viewport's edges: a
+    // window as large as the viewport or larger stands at its top left corner
+    // and scrolls inside itself.
     function centre(el, parent) {
         const w = el.offsetWidth;
         const h = el.offsetHeight;
         const area = parent ? parent.getBoundingClientRect() : null;
         const deskRect = desk.getBoundingClientRect();
-        let cx = window.innerWidth / 2;
-        let cy = window.innerHeight / 2;
+        const viewWidth = document.documentElement.clientWidth;
+        const viewHeight = window.innerHeight;
+        let cx = viewWidth / 2;
+        let cy = viewHeight / 2;
         if (area && area.width > 0) {
             cx = area.left + area.width / 2;
             cy = area.top + area.height / 2;
         }
-        const left = Math.max(0, Math.round(cx - w / 2 - deskRect.left));
-        const top = Math.max(0, Math.round(cy - h / 2 - deskRect.top));
-        el.style.left = left + 'px';
-        el.style.top = top + 'px';
+        const inside = (at, size, room) => Math.max(0, Math.min(at, room - size));
+        const left = inside(Math.round(cx - w / 2), w, viewWidth) - deskRect.left;
+        const top = inside(Math.round(cy - h / 2), h, viewHeight) - deskRect.top;
+        el.style.left = Math.round(left) + 'px';
+        el.style.top = Math.round(top) + 'px';
+    }
+
+    // The dialog-unit layout where it fits at a readable size, else the
+    // reading order (compact.js); the same elements either way.
+    function layoutWindow(el, win) {
+        const compact = window.MarvolaCompact;
+        if (!compact || !win || win.picture || win.service) return;
+        const { compact: reading, scale } = compact.choose(win, unitX, unitY);
+        compact.arrange(el, win, reading, reading ? 'reading ' + window.innerWidth : 'units ' + scale, (ctl, c) => placeControl(ctl, c, scale), client => {
+            client.style.width = Math.round(win.width * unitX * scale) + 'px';
+            client.style.height = Math.round(win.height * unitY * scale) + 'px';
+        });
+        win.controls.forEach((c, i) => { if (c.kind === 'chart') drawChart(el.controls[i], c); });
     }
 
     // The game's language: the one the player chose here before (kept in
@@ -733,12 +938,13 @@
             return;
         }
         const windows = snapshot.windows;
+        settleUpload(windows);
         // Windows that went, or gave way to another, are drawn anew.
         let keep = 0;
         while (keep < shown.length && keep < windows.length && shown[keep].windowSerial === windows[keep].serial)
             ++keep;
         if (menu && shown.indexOf(menu.windowEl) >= keep) closeMenu();
-        shown.slice(keep).forEach(el => el.remove());
+        shown.slice(keep).forEach(el => { resized?.unobserve(el); el.remove(); });
         shown = shown.slice(0, keep);
         for (let i = keep; i < windows.length; ++i) {
             const el = buildWindow(windows[i]);
@@ -747,6 +953,7 @@
             desk.appendChild(el);
             shown.push(el);
             el.placed = false;
+            resized?.observe(el);
         }
         let top = -1;
         windows.forEach((win, i) => {
@@ -770,6 +977,7 @@
         document.body.dataset.window = top >= 0 ? windows[top].name : '';
         document.body.dataset.serial = String(serialOnTop);
         if (top >= 0) focusControl(shown[top], windows[top]);
+        if (top >= 0) tabbedOut(shown[top], windows[top]);
         showNotice(snapshot.notice);
     }
 
@@ -778,18 +986,43 @@
     function placeWindows() {
         shown.forEach((el, i) => {
             if (el.placed || el.hidden) return;
+            layoutWindow(el, lastSnapshot && lastSnapshot.windows[i]);
+            fitMenuBar(el);
             let parent = null;
             for (let k = i - 1; k >= 0; --k) if (!shown[k].hidden) { parent = shown[k]; break; }
             centre(el, parent);
             el.placed = true;
         });
     }
+    // A window that grows or shrinks (the page's own parts of it) is placed
+    // again, so that it stays inside the viewport.
+    const resized = typeof ResizeObserver === 'function' ? new ResizeObserver(entries => {
+        let again = false;
+        for (const e of entries) {
+            const el = e.target;
+            const size = el.offsetWidth + 'x' + el.offsetHeight;
+            if (el.placed && el.lastSize && el.lastSize !== size) { el.placed = false; again = true; }
+            el.lastSize = size;
+        }
+        if (again) placeWindows();
+    }) : null;
+
+    // The layout follows the viewport, its rotation and the pointer live.
     window.addEventListener('resize', () => {
         shown.forEach(el => { el.placed = false; });
         placeWindows();
     });
+    window.MarvolaCompact?.onChange(() => {
+        measureUnits();
+        shown.forEach(el => { el.placed = false; el.layout = undefined; });
+        placeWindows();
+    });
 
     function focusControl(el, win) {
+        // The page's own controls of the window (see pageStops) keep the
+        // focus until the game moves its own.
+        const active = document.activeElement;
+        if (active && el.contains(active) && active.closest('[data-stop]') && el.lastFocus === win.focus) return;
         const target = win.picture ? el.controls[0] : el.controls[win.focus];
         if (win.picture) {
             el.tabIndex = -1;
@@ -860,6 +1093,9 @@
             return;
         }
         if (e.ctrlKey || e.metaKey) return;
+        if (key === 'Tab' && pageTab(e, top)) return;
+        // Enter and Space press the page's own buttons as any page's.
+        if ((key === 'Enter' || key === ' ') && e.target.closest && e.target.closest('button[data-stop]')) return;
         if (key === 'Tab' || key === 'Enter' || key === 'Escape') {
             e.preventDefault();
             send({ t: 'key', key, shift: e.shiftKey });
@@ -876,11 +1112,57 @@
         }
     }, true);
 
+    // The page's own controls of a window ("Chronik herunterladen", the stored
+    // games, "Löschen", "Datei hochladen") come in the Tab order after the
+    // game's last stop and before its first: a Tab the game wraps round goes
+    // to them, a Tab past them back to the game's control.
+    let tabFrom = null;
+    function pageStops(windowEl) {
+        return Array.from(windowEl.querySelectorAll('[data-stop]')).filter(el =>
+            !el.disabled && el.offsetParent !== null && (!el.closest('.files') || el.tabIndex === 0));
+    }
+    function pageTab(e, top) {
+        const stops = pageStops(top.el);
+        tabFrom = null;
+        if (!stops.length) return false;
+        const at = stops.indexOf(document.activeElement);
+        if (at < 0) {
+            tabFrom = { serial: top.win.serial, focus: top.win.focus, back: e.shiftKey };
+            return false;
+        }
+        e.preventDefault();
+        const next = at + (e.shiftKey ? -1 : 1);
+        if (next >= 0 && next < stops.length) {
+            stops[next].focus();
+        } else {
+            top.el.lastFocus = undefined;
+            focusControl(top.el, top.win);
+        }
+        return true;
+    }
+    function tabbedOut(windowEl, win) {
+        const from = tabFrom;
+        tabFrom = null;
+        if (!from || from.serial !== win.serial) return;
+        if (from.back ? win.focus < from.focus : win.focus > from.focus) return;
+        const stops = pageStops(windowEl);
+        if (stops.length) stops[from.back ? stops.length - 1 : 0].focus();
+    }
+
     // The stored games and the upload are the page's own, beside the game's
     // field and buttons: the arrow keys go through the list, Alt+H uploads.
     function openFileKey(e, windowEl) {
         if (e.altKey && e.key.toLowerCase() === 'h') {
             windowEl.querySelector('[data-role=upload]').click();
+            return true;
+        }
+        const onRow = document.activeElement && document.activeElement.closest && document.activeElement.closest('.files [data-path]');
+        if (onRow && e.key === 'Enter' && !e.altKey) {
+            onRow.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
+            return true;
+        }
+        if (onRow && e.key === 'Delete' && !e.altKey) {
+            windowEl.querySelector('[data-role=delete]').click();
             return true;
         }
         if (e.altKey || (e.key !== 'ArrowDown' && e.key !== 'ArrowUp')) return false;
@@ -891,6 +1173,7 @@
             : Math.max(0, Math.min(rows.length - 1, at + (e.key === 'ArrowDown' ? 1 : -1)));
         rows[next].click();
         rows[next].scrollIntoView({ block: 'nearest' });
+        if (onRow) rows[next].focus();
         return true;
     }
 

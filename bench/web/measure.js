@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser page's two figures, as a first visit sees them (a fresh browser
+// The browser page's figures, as a first visit sees them (a fresh browser
 // context each time, so nothing comes from a cache):
 //   - the bytes of every response up to the title picture drawn, each body
-//     gzip-compressed (zlib's default level, what a static host serves);
+//     gzip-compressed (zlib's default level), and as the server sent them
+//     (scripts/serve-web, the precompressed files), headers included;
 //   - the time from navigation to the title picture drawn, against the bare
 //     page of the same toolchain; the median of the rounds, in which the two
-//     pages take turns going first.
+//     pages take turns going first;
+//   - the same time on a slow mobile line (Chromium's network emulation:
+//     1.6 Mbit/s down, 750 kbit/s up, 150 ms latency), the median of three.
 // Usage: node bench/web/measure.js GAME_URL BARE_URL RUNS
 // Writes one JSON object to standard output.
 'use strict';
@@ -27,12 +30,19 @@ function watchPicture() {
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-picture-drawn'] });
 }
 
-async function visit(browser, url) {
+const SLOW_LINE = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+async function visit(browser, url, line) {
     const context = await browser.createBrowserContext();
     try {
         const page = await context.newPage();
         await page.setCacheEnabled(false);
         await page.evaluateOnNewDocument(watchPicture);
+        const session = await page.createCDPSession();
+        await session.send('Network.enable');
+        if (line) await session.send('Network.emulateNetworkConditions', line);
+        let served = 0;
+        session.on('Network.loadingFinished', e => { served += e.encodedDataLength; });
         const responses = [];
         // A response the server refused (a 404 for a favicon) is no file the
         // page needs.
@@ -40,7 +50,7 @@ async function visit(browser, url) {
         await page.goto(url, { waitUntil: 'domcontentloaded' });
         await page.waitForFunction(() => window.pictureDrawnAt !== undefined, { timeout: 60000, polling: 10 });
         const ms = await page.evaluate(() => window.pictureDrawnAt);
-        return { ms, responses: [...new Set(responses)] };
+        return { ms, served, responses: [...new Set(responses)] };
     } finally {
         await context.close();
     }
@@ -82,9 +92,14 @@ function median(values) {
             }
             rounds.push({ game: game.ms, bare: bare.ms });
         }
+        const slow = [];
+        for (let r = 0; r < 3; ++r) slow.push((await visit(browser, gameUrl, SLOW_LINE)).ms);
         const result = {
             runs,
             firstFrame: await bytesOf(firstGame.responses),
+            servedFirstFrame: firstGame.served,
+            slowLineMs: median(slow),
+            slowLine: slow,
             bareFirstFrame: await bytesOf(firstBare.responses),
             gameMs: median(rounds.map(r => r.game)),
             bareMs: median(rounds.map(r => r.bare)),

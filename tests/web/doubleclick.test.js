@@ -54,6 +54,29 @@ describe('double clicks and double Enters', { skip: !URL && 'MARVOLA_WEB_URL is 
             return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
         });
     }
+    // A place on "Ende der Runde" where the first report has its "Weiter",
+    // as this screen lays them out (one year ends to see it).
+    async function underBoth() {
+        const end = await rectOf(999);
+        await g.click(page, 999);
+        await g.onTop(page, 'BILANZ1');
+        const weiter = await rectOf(800);
+        await fromTheMainWindow();
+        const box = {
+            left: Math.max(end.left, weiter.left), top: Math.max(end.top, weiter.top),
+            right: Math.min(end.right, weiter.right), bottom: Math.min(end.bottom, weiter.bottom),
+        };
+        assert.ok(box.left < box.right && box.top < box.bottom, '"Weiter" lies on "Ende der Runde"');
+        await pause(450);
+        return { x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 };
+    }
+    async function rectOf(id) {
+        const name = await g.topName(page);
+        return page.$eval(`${g.topSelector(name)} [data-id="${id}"]`, el => {
+            const r = el.getBoundingClientRect();
+            return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+        });
+    }
     // The control of the window on top at the place.
     async function controlAt(at) {
         return page.evaluate(({ x, y }) => {
@@ -90,10 +113,17 @@ describe('double clicks and double Enters', { skip: !URL && 'MARVOLA_WEB_URL is 
         await g.onTop(page, 'MARVOLA');
     }
 
+    // Where "Ende der Runde" is in the main window, once it has been seen.
+    let endOfYear;
+
+    // A desktop screen with a mouse; the double tap has a touch screen large
+    // enough for the reports' dialog-unit layout at a finger's target size.
+    const MOUSE = { width: 1024, height: 768 };
+    const TOUCH = { width: 1600, height: 1000, hasTouch: true };
     before(async () => {
         browser = await launch();
         page = await browser.newPage();
-        await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+        await page.setViewport(MOUSE);
         page.on('pageerror', err => errors.push(err.message));
         await page.goto(URL);
     });
@@ -112,6 +142,7 @@ describe('double clicks and double Enters', { skip: !URL && 'MARVOLA_WEB_URL is 
         await page.keyboard.press('Escape');
         await g.onTop(page, 'MARVOLA');
         assert.equal(await g.focused(page), 401);
+        endOfYear = await centreOf(999);
         assert.equal((await g.figures(page)).year, '202 v.Chr');
         const kept = Object.keys(await g.storedFiles(page)).filter(p => p.includes('/autosave/'));
         assert.deepEqual(kept, []);
@@ -127,13 +158,14 @@ describe('double clicks and double Enters', { skip: !URL && 'MARVOLA_WEB_URL is 
         await g.onTop(page, 'PICTURE');
         await watchWindows();
         // Where "Ende der Runde" will be once the main window is there.
-        const opened = await windowsOpenedBy(() => doubleClick({ x: 512, y: 470 }, 100));
-        assert.equal(await controlAt({ x: 512, y: 470 }), 999);
+        const opened = await windowsOpenedBy(() => doubleClick(endOfYear, 100));
+        assert.equal(await controlAt(endOfYear), 999);
         assert.deepEqual(opened, ['MARVOLA']);
         assert.equal(await g.focused(page), 401);
     });
 
-    it('starts a game for the double clicks', async () => {
+    it('starts a game for the double clicks', startGame);
+    async function startGame() {
         await page.keyboard.down('Alt');
         await page.keyboard.press('s');
         await page.keyboard.up('Alt');
@@ -144,7 +176,7 @@ describe('double clicks and double Enters', { skip: !URL && 'MARVOLA_WEB_URL is 
         await g.onTop(page, 'ANFANG');
         await page.keyboard.press('Enter');
         await g.onTop(page, 'MARVOLA');
-    });
+    }
 
     // Each case starts on the main window and presses "Ende der Runde" twice,
     // the second press where the first was; the first report, whose "Weiter"
@@ -153,29 +185,56 @@ describe('double clicks and double Enters', { skip: !URL && 'MARVOLA_WEB_URL is 
         { name: 'a double click at once', press: at => doubleClick(at, 0), windows: 1 },
         { name: 'a double click of 150 ms', press: at => doubleClick(at, 150), windows: 1 },
         { name: 'a double click of 350 ms', press: at => doubleClick(at, 350), windows: 1 },
-        { name: 'a double tap', press: at => doubleTap(at, 120), windows: 1 },
+        { name: 'a double tap', press: at => doubleTap(at, 120), windows: 1, screen: TOUCH },
         // After the double-click interval the second press is the player's
         // own, aimed at "Weiter".
         { name: 'two clicks 600 ms apart', press: at => doubleClick(at, 600), windows: 2 },
     ];
     for (const c of yearEnds) {
         it(`${c.name} on Ende der Runde ends one year and opens ${c.windows} window(s)`, async () => {
-            await fromTheMainWindow();
-            const year = (await g.figures(page)).year;
-            const at = await centreOf(999);
-            const opened = await windowsOpenedBy(() => c.press(at));
-            assert.equal(opened[0], 'BILANZ1');
-            assert.equal(opened.length, c.windows, `windows opened: ${opened}`);
-            if (c.windows === 1) assert.equal(await controlAt(at), 800, '"Weiter" lies under the pointer');
-            await fromTheMainWindow();
-            assert.notEqual((await g.figures(page)).year, year);
+            // A screen of its own is a page of its own, with a game of its own.
+            const mouse = page;
+            if (c.screen) {
+                page = await browser.newPage();
+                page.on('pageerror', err => errors.push(err.message));
+                await page.setViewport(c.screen);
+                await page.goto(URL);
+                await g.pastTitle(page, () => page.keyboard.press('Escape'));
+                await watchWindows();
+                await startGame();
+            }
+            try {
+                await yearEnd(c);
+            } finally {
+                if (page !== mouse) await page.close();
+                page = mouse;
+            }
         });
+    }
+    async function yearEnd(c) {
+        await fromTheMainWindow();
+        const at = await underBoth();
+        const year = (await g.figures(page)).year;
+        const opened = await windowsOpenedBy(() => c.press(at));
+        assert.equal(opened[0], 'BILANZ1');
+        assert.equal(opened.length, c.windows, `windows opened: ${opened}`);
+        if (c.windows === 1) assert.equal(await controlAt(at), 800, '"Weiter" lies under the pointer');
+        await fromTheMainWindow();
+        assert.notEqual((await g.figures(page)).year, year);
     }
 
     it('a double click on Abgaben types nothing with the key beneath it', async () => {
         await fromTheMainWindow();
-        const abgaben = await centreOf(403);
-        const at = { x: abgaben.x - 45, y: abgaben.y + 6 };
+        // A place on "Abgaben" where the dialog it opens has its key "2".
+        const abgaben = await rectOf(403);
+        await g.click(page, 403);
+        await g.onTop(page, 'ABGABEN');
+        const two = await rectOf(50);
+        await fromTheMainWindow();
+        const left = Math.max(abgaben.left, two.left);
+        const top = Math.max(abgaben.top, two.top);
+        const at = { x: (left + Math.min(abgaben.right, two.right)) / 2, y: (top + Math.min(abgaben.bottom, two.bottom)) / 2 };
+        assert.ok(left < Math.min(abgaben.right, two.right) && top < Math.min(abgaben.bottom, two.bottom), 'the key "2" lies on "Abgaben"');
         const opened = await windowsOpenedBy(() => doubleClick(at, 100));
         assert.deepEqual(opened, ['ABGABEN']);
         assert.equal(await controlAt(at), 50, 'the key "2" lies under the pointer');

@@ -14,12 +14,13 @@ web_packages() {
     fi
 }
 
-# Serves the folder on a free port of 127.0.0.1 in the background; sets
+# Serves the folder on a free port of 127.0.0.1 in the background, as
+# scripts/web does (the precompressed files with Content-Encoding); sets
 # web_server (its process id) and web_url. The caller stops it (web_stop).
 web_serve() {
     local log port=
     log=$(mktemp)
-    python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$1" >"$log" 2>&1 &
+    python3 -u "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/serve-web" "$1" 0 >"$log" 2>&1 &
     web_server=$!
     for _ in $(seq 100); do
         port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$log")
