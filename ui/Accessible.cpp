@@ -352,10 +352,12 @@ std::string announcement(const DialogWindow& w, const Texts& before) {
         else if (at(w, reader).tpl->kind != ControlKind::Button)
             add(named, controlName(w, reader));
     }
+    // Each part ends as a sentence, so that a figure and the display after it
+    // are not read as one number.
     std::string text;
     for (const auto* list : {&free, &named, &shown})
         for (const auto& part : *list)
-            append(text, part);
+            append(text, isAlnum(part.back()) ? part + '.' : part);
     return text;
 }
 
