@@ -219,6 +219,11 @@ TEST(Accessible, WhatAnEventChangedIsAnnounced) {
     w.window.setText(marvola::ids::deal::kStatus, "Sie haben nicht genug Sesterzen.");
     w.window.setText(keypad::kAmountField, "12");
     EXPECT_EQ(a11y::announcement(w.window, before), "Sie haben nicht genug Sesterzen. 12.");
+    // The same refusal again: said again after "Kaufen", not after a key.
+    before = a11y::texts(w.window);
+    const int buy = w.index(marvola::ids::deal::kBuy);
+    EXPECT_EQ(a11y::announcement(w.window, before, buy), "Sie haben nicht genug Sesterzen.");
+    EXPECT_EQ(a11y::announcement(w.window, before, w.index(keypad::kClear)), "");
     before = a11y::texts(w.window);
     w.window.setText(marvola::ids::deal::kStatus, "");
     EXPECT_EQ(a11y::announcement(w.window, before), "");
