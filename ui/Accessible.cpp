@@ -318,7 +318,7 @@ Texts texts(const DialogWindow& w) {
     return all;
 }
 
-std::string announcement(const DialogWindow& w, const Texts& before) {
+std::string announcement(const DialogWindow& w, const Texts& before, int pressed) {
     const std::vector<int> by = readBy(w);
     // Results and refusals first, then what changed in the focusable
     // controls' names (a row's stock, the war dialog's troops), then the
@@ -352,10 +352,23 @@ std::string announcement(const DialogWindow& w, const Texts& before) {
         else if (at(w, reader).tpl->kind != ControlKind::Button)
             add(named, controlName(w, reader));
     }
+    // The same result twice changes no text: a deal's button says its
+    // dialog's results again.
+    const bool deal = pressed >= 0 && pressed < n &&
+                      at(w, pressed).tpl->kind == ControlKind::Button &&
+                      keypad::usesTheAmount(at(w, pressed).tpl->id);
+    if (free.empty() && named.empty() && shown.empty() && deal)
+        for (int i = 0; i < n; ++i)
+            if (at(w, i).tpl->kind == ControlKind::Text && at(w, i).tpl->id != kNoId &&
+                !isBlock(*at(w, i).tpl) && by[static_cast<std::size_t>(i)] == kNone &&
+                labelOf(w, i) == kNone && !said(w, i).empty())
+                add(free, sentence(w, {i}));
+    // Each part ends as a sentence, so that a figure and the display after it
+    // are not read as one number.
     std::string text;
     for (const auto* list : {&free, &named, &shown})
         for (const auto& part : *list)
-            append(text, part);
+            append(text, isAlnum(part.back()) ? part + '.' : part);
     return text;
 }
 

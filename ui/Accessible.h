@@ -54,7 +54,9 @@ Texts texts(const DialogWindow& w);
 // empty, read as its line (a deal's result or refusal, a figure with its
 // label), and an edit field's new text (the calculator's display). Typing is
 // echoed by the reader itself, so call it after clicks, not after typing.
-std::string announcement(const DialogWindow& w, const Texts& before);
+// pressed is the control clicked: a deal's button that changed nothing (the
+// same refusal again) has its dialog's result said again.
+std::string announcement(const DialogWindow& w, const Texts& before, int pressed = kNone);
 
 // A text as a reader should get it: "&" marks read, blanks and line breaks
 // run together, no blanks at either end.

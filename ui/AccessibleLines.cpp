@@ -179,9 +179,13 @@ bool sharesLabel(const DialogWindow& w, int button) {
     const std::string label = speakable(w.controls()[static_cast<std::size_t>(button)].text);
     if (label.empty())
         return false;
+    // Shared in the template, where the rows without a year have no label
+    // yet, or in the window as it is.
+    const std::string_view given = tplAt(w, button).text;
     for (int i = 0; i < count(w); ++i)
         if (i != button && tplAt(w, i).kind == ControlKind::Button &&
-            speakable(w.controls()[static_cast<std::size_t>(i)].text) == label)
+            ((!given.empty() && tplAt(w, i).text == given) ||
+             speakable(w.controls()[static_cast<std::size_t>(i)].text) == label))
             return true;
     return false;
 }
@@ -200,10 +204,6 @@ std::vector<int> readBy(const DialogWindow& w) {
             break;
         case ControlKind::Edit:
             mark(questionOf(w, i), i);
-            break;
-        case ControlKind::Button:
-            if (sharesLabel(w, i))
-                mark(textsBefore(w, i), i);
             break;
         default:
             break;

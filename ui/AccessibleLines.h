@@ -32,7 +32,8 @@ int columnHeading(const DialogWindow& w, int index);
 bool sharesLabel(const DialogWindow& w, int button);
 
 // Which control's name already reads each control (kNone for none): the
-// texts of a radio's row, an edit field's question, a shared button's row.
+// texts of a radio's row, an edit field's question. A shared button's row
+// stays the window's own: its name says only the row's first text.
 std::vector<int> readBy(const DialogWindow& w);
 
 } // namespace marvola::ui::accessible::lines

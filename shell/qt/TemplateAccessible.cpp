@@ -217,8 +217,13 @@ void TemplateAccessibility::relate() {
     }
 }
 
-void TemplateAccessibility::announceChanges() {
-    const QString text = toQt(a11y::announcement(model_, before_));
+void TemplateAccessibility::announceChanges(int pressed) {
+    int index = a11y::kNone;
+    for (std::size_t i = 0; i < model_.controls().size(); ++i)
+        if (model_.controls()[i].tpl->id == pressed &&
+            ui::isClickable(model_.controls()[i].tpl->kind))
+            index = static_cast<int>(i);
+    const QString text = toQt(a11y::announcement(model_, before_, index));
     before_.clear();
     if (text.isEmpty())
         return;

@@ -51,7 +51,8 @@ class TemplateAccessibility {
     void takeTexts() { before_ = ui::accessible::texts(model_); }
     // After it: says what changed, through a notification that appears for
     // a moment (an object without size: nothing shows on the screen).
-    void announceChanges();
+    // pressed: the id of the control clicked.
+    void announceChanges(int pressed);
     // What the last announcement said; empty once it has gone.
     QString lastAnnouncement() const;
 

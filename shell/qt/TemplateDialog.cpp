@@ -481,7 +481,7 @@ void TemplateDialog::clicked(int id) {
     // A window that comes back is read anew; what changed in it meanwhile is
     // no news of this click.
     if (!model_.ended() && !cameBack)
-        accessibility_.announceChanges();
+        accessibility_.announceChanges(id);
 }
 
 void TemplateDialog::edited(std::size_t index, const QString& text) {

@@ -3,6 +3,7 @@
 // interfaces inside the process, which the platform's bridge hands on as they
 // are.
 #include "QtTestSupport.h"
+#include "resources/KeypadIds.h"
 #include "resources/Templates.h"
 #include "shell/qt/QtServices.h"
 #include "shell/qt/QtText.h"
@@ -16,6 +17,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -142,6 +145,99 @@ TEST(Accessibility, EveryTemplateReadsAsTheModelNamesIt) {
             }
         }
     }
+}
+
+// Both menus are one bar, "Information" at its right end, and the arrow keys
+// go from one menu to the other.
+TEST(Accessibility, TheMenusAreOneBarWithInformationAtItsRightEnd) {
+    Shown w(*resources::findTemplate("MARVOLA"));
+    const auto bars = w.window->findChildren<QMenuBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    QMenuBar* bar = bars.front();
+    QList<QAction*> menus;
+    for (QAction* a : bar->actions())
+        if (a->menu() != nullptr)
+            menus << a;
+    ASSERT_EQ(menus.size(), 2);
+    QAction* game = menus[0];
+    QAction* info = menus[1];
+    QAccessibleInterface* tree = accessible(bar);
+    ASSERT_NE(tree, nullptr);
+    QStringList names;
+    for (int i = 0; i < tree->childCount(); ++i)
+        if (QAccessibleInterface* child = tree->child(i);
+            child->role() == QAccessible::MenuItem && !child->text(QAccessible::Name).isEmpty())
+            names << child->text(QAccessible::Name);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Spiel"), QStringLiteral("Information")}));
+    const QRect gameAt = bar->actionGeometry(game);
+    const QRect infoAt = bar->actionGeometry(info);
+    EXPECT_LT(gameAt.left(), bar->width() / 4);
+    EXPECT_GT(infoAt.left(), bar->width() / 2);
+    EXPECT_LE(bar->width() - infoAt.right(), gameAt.left() + 4);
+
+    bar->setActiveAction(game);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->menu()->isVisible(); }));
+    QTest::keyClick(game->menu(), Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), info);
+    QTest::keyClick(info->menu(), Qt::Key_Left);
+    EXPECT_EQ(bar->activeAction(), game);
+    QTest::keyClick(game->menu(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+}
+
+// A deal that says its result: each click that changes what the window
+// shows puts up a notification with the words, a new one each time.
+class SayingDialog final : public ui::Dialog {
+  public:
+    SayingDialog() : Dialog("LANDKAUF") {
+        on(ids::deal::kBuy, [](ui::DialogView& view) {
+            view.setText(ids::deal::kStatus, "Sie haben nicht genug Sesterzen.");
+        });
+        on('7', [](ui::DialogView& view) { view.setText(ui::keypad::kAmountField, "7"); });
+        on(ids::deal::kSell, [](ui::DialogView&) {});
+    }
+};
+
+QList<QWidget*> notifications(QWidget& window) {
+    QList<QWidget*> found;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (QAccessibleInterface* i = accessible(w);
+            i != nullptr && i->role() == QAccessible::Notification)
+            found << w;
+    return found;
+}
+
+TEST(Accessibility, ResultsAndTheDisplayAreSaidAsNotifications) {
+    SayingDialog dialog;
+    ui::DialogWindow model(*resources::findTemplate("LANDKAUF"), dialog);
+    model.open();
+    TemplateDialog window(model, QApplication::font(), nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto say = [&](int id) {
+        QPushButton* button = qobject_cast<QPushButton*>(testing::controlById(window, id));
+        button->click();
+        const auto found = notifications(window);
+        return found.size() == 1 ? accessible(found.front())->text(QAccessible::Name)
+                                 : QString::number(found.size());
+    };
+    EXPECT_EQ(say(ids::deal::kBuy), QStringLiteral("Sie haben nicht genug Sesterzen."));
+    QWidget* first = notifications(window).front();
+    EXPECT_TRUE(first->size().isEmpty());
+    // Said under the program, not inside the window it would be read with.
+    EXPECT_EQ(accessible(first)->parent()->role(), QAccessible::Application);
+    // The same words again are heard again, from a new object.
+    QPointer<QWidget> old(first);
+    EXPECT_EQ(say(ids::deal::kBuy), QStringLiteral("Sie haben nicht genug Sesterzen."));
+    EXPECT_TRUE(old.isNull() || old != notifications(window).front());
+    EXPECT_EQ(say('7'), QStringLiteral("7."));
+    // A click that changes nothing says nothing new.
+    const int before = static_cast<int>(notifications(window).size());
+    testing::controlById(window, ids::deal::kSell)->setFocus();
+    qobject_cast<QPushButton*>(testing::controlById(window, ids::deal::kSell))->click();
+    EXPECT_EQ(notifications(window).size(), before);
+    EXPECT_EQ(accessible(notifications(window).front())->text(QAccessible::Name),
+              QStringLiteral("7."));
 }
 
 // The amount field reads as the editable text it is, with what was typed.

@@ -170,7 +170,11 @@ TEST(Accessible, TheChroniclesRowButtonsAreReadWithTheirYears) {
     // A button of its own keeps its label; the page stands apart from the rows.
     EXPECT_EQ(w.name(h::kEarlier), "Frühere");
     EXPECT_NE(a11y::windowDescription(w.window).find("Seite 1 von 1"), std::string::npos);
-    EXPECT_EQ(a11y::windowDescription(w.window).find("201"), std::string::npos);
+    EXPECT_NE(a11y::windowDescription(w.window).find("201 v.Chr Römer 4000."), std::string::npos);
+    // A row of its own: the other rows have no year, no label yet.
+    Open one("CHRONIK");
+    one.window.setText(h::kYearRow, "201 v.Chr");
+    EXPECT_EQ(one.name(h::kReportsRow), "Berichte 201 v.Chr");
 }
 
 TEST(Accessible, AWindowReadsItsFiguresWithTheirLabelsAndUnits) {
@@ -214,7 +218,12 @@ TEST(Accessible, WhatAnEventChangedIsAnnounced) {
     EXPECT_EQ(a11y::announcement(w.window, before), "");
     w.window.setText(marvola::ids::deal::kStatus, "Sie haben nicht genug Sesterzen.");
     w.window.setText(keypad::kAmountField, "12");
-    EXPECT_EQ(a11y::announcement(w.window, before), "Sie haben nicht genug Sesterzen. 12");
+    EXPECT_EQ(a11y::announcement(w.window, before), "Sie haben nicht genug Sesterzen. 12.");
+    // The same refusal again: said again after "Kaufen", not after a key.
+    before = a11y::texts(w.window);
+    const int buy = w.index(marvola::ids::deal::kBuy);
+    EXPECT_EQ(a11y::announcement(w.window, before, buy), "Sie haben nicht genug Sesterzen.");
+    EXPECT_EQ(a11y::announcement(w.window, before, w.index(keypad::kClear)), "");
     before = a11y::texts(w.window);
     w.window.setText(marvola::ids::deal::kStatus, "");
     EXPECT_EQ(a11y::announcement(w.window, before), "");
@@ -222,7 +231,7 @@ TEST(Accessible, WhatAnEventChangedIsAnnounced) {
     Open war("KRIEGFUEHREN");
     before = a11y::texts(war.window);
     war.window.setText(marvola::ids::war::kSoldiersLabel, "300");
-    EXPECT_EQ(a11y::announcement(war.window, before), "Soldaten : 300");
+    EXPECT_EQ(a11y::announcement(war.window, before), "Soldaten : 300.");
 }
 
 TEST(Accessible, MarksAndBlanksAreReadAsWords) {
