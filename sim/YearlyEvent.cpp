@@ -112,6 +112,7 @@ Outcome applyEvent(int event, const GameState& state, int32_t& harvest, int32_t 
         loseMoney(20.0, N_("{} Sesterzen spenden Sie für den Bau eines Aquädukt."));
         break;
     case 16:
+        // xgettext:no-c-format
         loseQuarterOfHarvest(N_("Ratten vernichten 25% der Ernte."));
         break;
     default:

@@ -6,6 +6,8 @@
 #include "ui/KeyboardRule.h"
 #include "ui/KeypadKeys.h"
 #include "ui/Mnemonic.h"
+#include "ui/ShownText.h"
+#include "ui/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +22,13 @@ const ControlState& at(const DialogWindow& w, int i) {
     return w.controls()[static_cast<std::size_t>(i)];
 }
 
+// What the control shows, in the game's language, as a reader gets it.
 std::string said(const DialogWindow& w, int i) {
+    return speakable(shownText(w, at(w, i)));
+}
+
+// The German text, which the tables below compare with.
+std::string saidInGerman(const DialogWindow& w, int i) {
     return speakable(at(w, i).text);
 }
 
@@ -38,7 +46,7 @@ bool isAlnum(char c) {
 std::string joined(const DialogWindow& w, const std::vector<int>& parts) {
     std::string line;
     for (const int i : parts) {
-        const std::string& raw = at(w, i).text;
+        const std::string raw = shownText(w, at(w, i));
         const std::string part = speakable(raw);
         if (part.empty())
             continue;
@@ -54,19 +62,19 @@ std::string joined(const DialogWindow& w, const std::vector<int>& parts) {
 std::string keyWord(int id) {
     switch (id) {
     case keypad::kClear:
-        return std::string(spoken::kClearKey);
+        return trc("Taste", spoken::kClearKey);
     case keypad::kBackspace:
-        return std::string(spoken::kBackspaceKey);
+        return tr(spoken::kBackspaceKey);
     case keypad::kDivide:
-        return std::string(spoken::kDivideKey);
+        return tr(spoken::kDivideKey);
     case keypad::kMultiply:
-        return std::string(spoken::kMultiplyKey);
+        return tr(spoken::kMultiplyKey);
     case keypad::kSubtract:
-        return std::string(spoken::kSubtractKey);
+        return tr(spoken::kSubtractKey);
     case keypad::kAdd:
-        return std::string(spoken::kAddKey);
+        return tr(spoken::kAddKey);
     case keypad::kEquals:
-        return std::string(spoken::kEqualsKey);
+        return tr(spoken::kEqualsKey);
     default:
         return {};
     }
@@ -78,7 +86,8 @@ constexpr std::string_view kStockLabel = "Lager:";
 constexpr std::string_view kPriceLabel = "Preis:";
 
 std::string goodsRowName(const DialogWindow& w, int radio, const std::vector<int>& texts) {
-    if (texts.size() != 5 || said(w, texts[0]) != kStockLabel || said(w, texts[2]) != kPriceLabel)
+    if (texts.size() != 5 || saidInGerman(w, texts[0]) != kStockLabel ||
+        saidInGerman(w, texts[2]) != kPriceLabel)
         return {};
     const std::string unit = said(w, texts[4]);
     const std::size_t slash = unit.rfind('/');
@@ -173,7 +182,8 @@ std::string speakable(std::string_view text) {
     return out;
 }
 
-std::string fill(std::string_view format, std::initializer_list<std::string_view> args) {
+std::string fill(std::string_view german, std::initializer_list<std::string_view> args) {
+    const std::string format = tr(german);
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' &&
@@ -251,11 +261,11 @@ std::vector<int> lineOf(const DialogWindow& w, int index) {
 }
 
 std::string windowName(const DialogWindow& w) {
-    if (std::string caption = speakable(w.tpl().caption); !caption.empty())
+    if (std::string caption = speakable(shownCaption(w.tpl())); !caption.empty())
         return caption;
     for (const auto& row : kUncaptioned)
         if (row.templateName == w.tpl().name)
-            return std::string(row.name);
+            return tr(row.name);
     for (int i = 0; i < static_cast<int>(w.controls().size()); ++i)
         if (at(w, i).tpl->kind == ControlKind::Text && !said(w, i).empty())
             return said(w, i);
@@ -299,7 +309,7 @@ std::string returnSummary(const DialogWindow& w) {
             continue;
         auto textOf = [&](int id) {
             const ControlState* c = w.find(id);
-            return c != nullptr ? speakable(c->text) : std::string();
+            return c != nullptr ? speakable(shownText(w, *c)) : std::string();
         };
         const std::string year = textOf(row.year);
         // Before a game has begun the window says only what to do.
@@ -338,7 +348,7 @@ std::string announcement(const DialogWindow& w, const Texts& before, int pressed
             continue;
         const int reader = by[static_cast<std::size_t>(i)];
         if (c.tpl->kind == ControlKind::Edit)
-            add(shown, speakable(c.text));
+            add(shown, speakable(shownText(w, c)));
         else if (c.tpl->kind != ControlKind::Text)
             continue;
         else if (reader == kNone)

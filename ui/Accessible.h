@@ -61,7 +61,7 @@ std::string announcement(const DialogWindow& w, const Texts& before, int pressed
 // A text as a reader should get it: "&" marks read, blanks and line breaks
 // run together, no blanks at either end.
 std::string speakable(std::string_view text);
-// Fills {0}, {1}, ... of a phrase of ui/AccessibleTexts.h.
+// Fills {0}, {1}, ... of a phrase of ui/AccessibleTexts.h, in the game's language.
 std::string fill(std::string_view format, std::initializer_list<std::string_view> args);
 
 } // namespace marvola::ui::accessible

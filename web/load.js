@@ -15,6 +15,24 @@
     const FILES = ['marvola.wasm', 'marvola.data'];
     const loading = document.getElementById('loading');
     const received = {};
+    // These few are shown before the module, and with it the catalogs, has
+    // arrived; the page carries them in each language itself (the German is
+    // the message, as everywhere).
+    const ENGLISH = {
+        'Marvola wird geladen …': 'Loading Marvola …',
+        'Fortschritt beim Laden': 'Loading progress',
+        '{} von {}': '{} of {}',
+        'Marvola konnte nicht geladen werden. Bitte die Verbindung zum Netz prüfen und die Seite neu laden.':
+            'Marvola could not be loaded. Please check the network connection and reload the page.',
+        'Neu laden': 'Reload',
+    };
+    const english = document.documentElement.lang === 'en';
+    const say = text => (english && ENGLISH[text]) || text;
+    const thousands = english ? ',' : '.';
+    if (loading && english) {
+        const first = loading.querySelector('p');
+        if (first) first.textContent = say('Marvola wird geladen …');
+    }
     const totals = {};
 
     // A plain bar: the browser's own progress element keeps repainting while
@@ -26,7 +44,7 @@
         bar = document.createElement('div');
         bar.id = 'progress';
         bar.setAttribute('role', 'progressbar');
-        bar.setAttribute('aria-label', 'Fortschritt beim Laden');
+        bar.setAttribute('aria-label', say('Fortschritt beim Laden'));
         bar.setAttribute('aria-valuemin', '0');
         fill = bar.appendChild(document.createElement('div'));
         label = document.createElement('p');
@@ -35,7 +53,7 @@
     }
     // Without Intl: its first use costs more than the whole bar.
     function kilobytes(n) {
-        return String(Math.round(n / 1024)).replace(/\B(?=(\d{3})+$)/g, '.') + ' KB';
+        return String(Math.round(n / 1024)).replace(/\B(?=(\d{3})+$)/g, thousands) + ' KB';
     }
     function showProgress() {
         let got = 0;
@@ -51,7 +69,7 @@
         fill.style.width = (share * 100).toFixed(1) + '%';
         bar.setAttribute('aria-valuemax', String(total));
         bar.setAttribute('aria-valuenow', String(Math.min(got, total)));
-        label.textContent = total > 0 ? kilobytes(got) + ' von ' + kilobytes(total) : kilobytes(got);
+        label.textContent = total > 0 ? say('{} von {}').replace('{}', kilobytes(got)).replace('{}', kilobytes(total)) : kilobytes(got);
     }
 
     function failed(why) {
@@ -63,10 +81,10 @@
         box.id = 'loading';
         box.setAttribute('role', 'alert');
         const p = document.createElement('p');
-        p.textContent = 'Marvola konnte nicht geladen werden. Bitte die Verbindung zum Netz prüfen und die Seite neu laden.';
+        p.textContent = say('Marvola konnte nicht geladen werden. Bitte die Verbindung zum Netz prüfen und die Seite neu laden.');
         const again = document.createElement('button');
         again.type = 'button';
-        again.textContent = 'Neu laden';
+        again.textContent = say('Neu laden');
         again.addEventListener('click', () => location.reload());
         box.append(p, again);
         again.focus();

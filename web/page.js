@@ -325,7 +325,7 @@
         const points = c.points || [];
         const label = plain(c.text);
         if (points.length === 0) {
-            canvas.setAttribute('aria-label', label + ': noch keine Jahre');
+            canvas.setAttribute('aria-label', say('{}: noch keine Jahre').replace('{}', label));
             g.fillText(say('Noch kein Jahr beendet.'), 8, h / 2);
             return;
         }
@@ -349,12 +349,12 @@
         g.fillStyle = '#000080';
         points.forEach((p, i) => g.fillRect(x(i) - 2, y(p.value) - 2, 4, 4));
         g.fillStyle = '#000';
-        g.fillText(label + ': ' + hi.toLocaleString('de-DE'), left, 12);
+        g.fillText(label + ': ' + hi.toLocaleString(pageLocale()), left, 12);
         g.fillText(points[0].label, left, h - 4);
         const last = points[points.length - 1].label;
         g.fillText(last, right - g.measureText(last).width, h - 4);
         canvas.setAttribute('aria-label', label + ': ' +
-            points.map(p => p.label + ' ' + p.value.toLocaleString('de-DE')).join(', '));
+            points.map(p => p.label + ' ' + p.value.toLocaleString(pageLocale())).join(', '));
     }
 
     let serial = 0;
@@ -470,16 +470,16 @@
         box.className = 'extra';
         const files = win.files || [];
         const heading = document.createElement('div');
-        const headingText = n => (n ? 'Gespeicherte Spiele in diesem Browser:' : 'In diesem Browser ist noch kein Spiel gespeichert.');
+        const headingText = n => say(n ? 'Gespeicherte Spiele in diesem Browser:' : 'In diesem Browser ist noch kein Spiel gespeichert.');
         heading.textContent = headingText(files.length);
         box.appendChild(heading);
         const list = document.createElement('div');
         list.className = 'files';
         list.setAttribute('role', 'listbox');
-        list.setAttribute('aria-label', 'Gespeicherte Spiele');
+        list.setAttribute('aria-label', say('Gespeicherte Spiele'));
         const remove = document.createElement('button');
         remove.type = 'button';
-        remove.textContent = 'Löschen';
+        remove.textContent = say('Löschen');
         remove.dataset.role = 'delete';
         remove.dataset.stop = '';
         remove.disabled = true;
@@ -500,7 +500,7 @@
             const auto = path.indexOf('/autosave/') >= 0;
             const name = document.createElement('span');
             name.className = 'name';
-            name.textContent = baseName(path) + (auto ? '  (automatisch)' : '');
+            name.textContent = baseName(path) + (auto ? say('  (automatisch)') : '');
             const details = document.createElement('span');
             details.className = 'details';
             details.textContent = gameDetails(path);
@@ -565,10 +565,10 @@
             const year = /^\s*-?\d+/.test(lines[7] || '') ? parseInt(lines[7], 10) : NaN;
             // As the game reads it: after Christ where the low 8 bits are not all 0.
             const after = (parseInt(lines[8], 10) & 0xff) !== 0;
-            const when = new Date(Module.FS.stat(path).mtime).toLocaleString('de-DE', { dateStyle: 'medium', timeStyle: 'short' });
+            const when = new Date(Module.FS.stat(path).mtime).toLocaleString(pageLocale(), { dateStyle: 'medium', timeStyle: 'short' });
             const parts = [];
             if ((lines[32] || '').trim()) parts.push(lines[32].trim());
-            if (Number.isFinite(year)) parts.push(year + (after ? ' n.Chr' : ' v.Chr'));
+            if (Number.isFinite(year)) parts.push(say(after ? '{} n.Chr ' : '{} v.Chr ').replace('{}', year).trim());
             parts.push(when);
             return parts.join(' · ');
         } catch (err) {
@@ -586,12 +586,12 @@
         text.className = 'message';
         const yes = document.createElement('button');
         yes.type = 'button';
-        yes.textContent = 'Löschen';
+        yes.textContent = say('Löschen');
         yes.dataset.role = 'delete-yes';
         yes.dataset.stop = '';
         const no = document.createElement('button');
         no.type = 'button';
-        no.textContent = 'Behalten';
+        no.textContent = say('Behalten');
         no.dataset.role = 'delete-no';
         no.dataset.stop = '';
         const buttons = document.createElement('div');
@@ -606,7 +606,7 @@
         remove.addEventListener('click', () => {
             const row = list.querySelector('.current');
             if (!row) return;
-            text.textContent = 'Soll der Spielstand „' + baseName(row.dataset.path) + '“ mit seiner Chronik gelöscht werden?';
+            text.textContent = say('Soll der Spielstand „{}“ mit seiner Chronik gelöscht werden?').replace('{}', baseName(row.dataset.path));
             box.hidden = false;
             remove.hidden = true;
             no.focus();
@@ -658,11 +658,11 @@
         const stem = f => baseName(f.name.replace(/\\/g, '/')).replace(/\.[^.]*$/, '');
         const game = picked.find(f => /\.sav$/i.test(f.name));
         if (!game) {
-            refuse('Nur Spielstände (.sav) können geladen werden.');
+            refuse(say('Nur Spielstände (.sav) können geladen werden.'));
             return;
         }
         if (game.size > MAX_UPLOAD) {
-            refuse('Die Datei ist zu groß.');
+            refuse(say('Die Datei ist zu groß.'));
             return;
         }
         const chronicles = picked.filter(f => /\.chronik$/i.test(f.name) && f.size <= MAX_UPLOAD);
@@ -728,7 +728,7 @@
         button.className = 'menu-button';
         button.dataset.role = 'menu-button';
         button.tabIndex = -1;
-        button.textContent = '☰ Menü';
+        button.textContent = say('☰ Menü');
         button.setAttribute('aria-expanded', 'false');
         button.addEventListener('click', () => {
             closeMenu();
@@ -901,6 +901,8 @@
             .find(l => l === 'de' || l === 'en') || 'de');
     let pageTexts = {};
     const say = text => pageTexts[text] || text;
+    // Dates and figures the page writes itself follow the game's language.
+    const pageLocale = () => (document.documentElement.lang === 'en' ? 'en-GB' : 'de-DE');
     document.documentElement.lang = startLanguage;
 
     function followLanguage(snapshot) {

@@ -53,7 +53,7 @@ TEST(SpokenTest, ADealSaysItsResultAndTypingSaysNothing) {
     before = a11y::texts(deal.window);
     deal.window.setText(ids::keypad::kAmountField, "12");
     EXPECT_EQ(spokenAfter(deal.window, before, false, true), "") << "the reader echoes typing";
-    EXPECT_EQ(spokenAfter(deal.window, before, false, false), "12") << "a key's display";
+    EXPECT_EQ(spokenAfter(deal.window, before, false, false), "12.") << "a key's display";
 }
 
 } // namespace
