@@ -159,7 +159,7 @@ describe('the page with a screen reader', { skip: !URL && 'MARVOLA_WEB_URL is no
         assert.equal(await sayings(), n + 1, 'said more than once');
 
         // The keys say the calculator's display when it changes.
-        for (const [key, display] of [['C', '0'], ['7', '7'], ['*', null], ['3', '3'], ['=', '21']]) {
+        for (const [key, display] of [['C', '0.'], ['7', '7.'], ['*', null], ['3', '3.'], ['=', '21.']]) {
             n = await sayings();
             await g.click(page, key.charCodeAt(0));
             if (display === null) {
