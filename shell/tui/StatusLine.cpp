@@ -3,6 +3,7 @@
 
 #include "resources/KeypadIds.h"
 #include "ui/Mnemonic.h"
+#include "ui/ShownText.h"
 #include "ui/TextLayout.h"
 #include "ui/Utf8.h"
 
@@ -18,8 +19,10 @@ namespace {
 
 using ui::ControlKind;
 
+// The name is the German label, which the top window's words are matched
+// with; what the line shows is in the game's language.
 struct Figure {
-    std::string name, value, unit;
+    std::string name, value, unit, shownName, shownUnit;
 };
 
 std::string trimmed(std::string_view s) {
@@ -41,13 +44,21 @@ std::vector<Figure> figuresOf(const ui::DialogWindow& main) {
             name.back() != ':' || value.tpl->kind != ControlKind::Text ||
             value.tpl->id == ui::kNoId || ui::toCells(value.tpl->rect).row != row)
             continue;
-        Figure f{trimmed(name.substr(0, name.size() - 1)), trimmed(value.text), {}};
+        const std::string shown = trimmed(ui::shownText(main, label));
+        Figure f{trimmed(name.substr(0, name.size() - 1)),
+                 trimmed(value.text),
+                 {},
+                 trimmed(shown.substr(0, shown.empty() || shown.back() != ':' ? shown.size()
+                                                                              : shown.size() - 1)),
+                 {}};
         if (i + 2 < controls.size()) {
             const auto& unit = controls[i + 2];
             if (unit.tpl->kind == ControlKind::Text && unit.tpl->id == ui::kNoId &&
                 ui::toCells(unit.tpl->rect).row == row && !trimmed(unit.text).empty() &&
-                trimmed(unit.text).back() != ':')
+                trimmed(unit.text).back() != ':') {
                 f.unit = trimmed(unit.text);
+                f.shownUnit = trimmed(ui::shownText(main, unit));
+            }
         }
         out.push_back(std::move(f));
     }
@@ -92,9 +103,9 @@ std::string statusLine(const ui::DialogWindow& main, const ui::DialogWindow& top
         const Figure& f = figures[i];
         if (i > 0 && words.count(f.name) == 0)
             continue;
-        std::string part = (line.empty() ? " " : "   ") + f.name + ": " + f.value;
-        if (!f.unit.empty())
-            part += " " + f.unit;
+        std::string part = (line.empty() ? " " : "   ") + f.shownName + ": " + f.value;
+        if (!f.shownUnit.empty())
+            part += " " + f.shownUnit;
         // Only whole figures, as many as the width holds.
         if (ui::utf8Length(line + part) > static_cast<std::size_t>(std::max(0, cols)))
             break;

@@ -5,6 +5,8 @@
 #include "tests/script/ScriptRun.h"
 #include "ui/Translate.h"
 
+#include "tests/InLanguage.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,10 +26,7 @@ using testing::newGame;
 using testing::ScriptRun;
 using ui::Language;
 
-struct InLanguage {
-    explicit InLanguage(Language l) { ui::setLanguage(l); }
-    ~InLanguage() { ui::setLanguage(Language::German); }
-};
+using marvola::testing::InLanguage;
 
 std::string bytesOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -3,6 +3,7 @@
 
 #include "resources/MainWindowIds.h"
 #include "resources/Templates.h"
+#include "tests/InLanguage.h"
 #include "ui/DialogWindow.h"
 #include "ui/ServiceWindows.h"
 
@@ -60,6 +61,13 @@ TEST_F(StatusLineTest, TheMoneyAndWhatTheDialogTrades) {
         SCOPED_TRACE(std::string(c.name));
         EXPECT_EQ(over(c.name), c.line);
     }
+}
+
+// The line speaks the game's language; which figures it shows is found in
+// the German the windows keep.
+TEST_F(StatusLineTest, ShownInTheGamesLanguage) {
+    testing::InLanguage english(ui::Language::English);
+    EXPECT_EQ(over("LANDKAUF"), " Wealth: 3680 sesterces   Land: 100 iugera");
 }
 
 TEST_F(StatusLineTest, WholeFiguresAsManyAsFitAndNoneOverAWindowThatTradesNothing) {

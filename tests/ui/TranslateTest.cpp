@@ -2,6 +2,8 @@
 #include "ui/Translate.h"
 #include "ui/Catalog.h"
 
+#include "tests/InLanguage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +12,7 @@
 namespace marvola::ui {
 namespace {
 
-struct InLanguage {
-    explicit InLanguage(Language l) { setLanguage(l); }
-    ~InLanguage() { setLanguage(Language::German); }
-};
+using marvola::testing::InLanguage;
 
 // The pseudo-language's catalog is the template of every message, its
 // translation the German text padded by 40 %: what the matching finds is
