@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "sim/Marked.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,10 +23,11 @@ std::string fileErrorText(std::string_view sentence, std::string_view path,
 
 // The reason for a file that opened but holds no saved game.
 inline constexpr std::string_view kNotASavedGameReason =
-    "Sie enthält nicht die Zahlen eines Spielstands";
+    N_("Sie enthält nicht die Zahlen eines Spielstands");
 
 // The reason for a name that holds a control character (a NUL, a line end,
 // ESC, ...), which no saved game's name may hold and no name to load a NUL.
-inline constexpr std::string_view kControlCharacterReason = "Der Name enthält ein Steuerzeichen";
+inline constexpr std::string_view kControlCharacterReason =
+    N_("Der Name enthält ein Steuerzeichen");
 
 } // namespace marvola::persist

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/OpenDialog.h"
+#include "ui/Translate.h"
 
 #include "resources/Templates.h"
 
 namespace marvola::resources {
 
 std::string missingTemplateText(std::string_view name) {
-    return "Der Dialog \"" + std::string(name) + "\" ist nicht vorhanden.";
+    const std::string args[] = {std::string(name)};
+    return ui::fillPlaceholders(N_("Der Dialog \"{}\" ist nicht vorhanden."), args, 1);
 }
 
 int runFromTemplate(ui::DialogServices& services, ui::Dialog& dialog,

@@ -237,8 +237,10 @@ std::optional<std::string> pieced(const Catalog& catalog, std::string_view text,
             return translation(e, 0) + std::string(text.substr(e.msgid.size()));
     if (text.front() == ' ' || text.back() == ' ')
         return std::nullopt;
+    // The blank after first: a year keeps its own ("70 n.Chr " is "{} n.Chr "
+    // with the figure alone, not " 70").
     for (const std::string& padded :
-         {" " + std::string(text) + " ", std::string(text) + " ", " " + std::string(text)}) {
+         {std::string(text) + " ", " " + std::string(text) + " ", " " + std::string(text)}) {
         std::string s = shownIn(catalog, padded, context);
         if (s == padded)
             continue;

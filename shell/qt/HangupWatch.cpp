@@ -28,11 +28,11 @@ namespace marvola::qt {
 namespace {
 
 constexpr std::string_view kNotKept =
-    "Marvola soll beendet werden, aber das Spiel konnte nicht gesichert werden. "
-    "Marvola läuft weiter, damit Sie es speichern können.";
+    N_("Marvola soll beendet werden, aber das Spiel konnte nicht gesichert werden. "
+       "Marvola läuft weiter, damit Sie es speichern können.");
 
-constexpr const char* kWindowDestroyed =
-    "marvola: Ein anderes Programm hat ein Fenster des Spiels zerstört; das Spiel endet.\n";
+constexpr std::string_view kWindowDestroyed =
+    N_("marvola: Ein anderes Programm hat ein Fenster des Spiels zerstört; das Spiel endet.\n");
 
 HangupWatch* gWatch = nullptr;
 
@@ -113,7 +113,7 @@ bool HangupWatch::nativeEventFilter(const QByteArray& eventType, void* message, 
 
 void HangupWatch::windowDestroyed() {
     if (keepGame()) {
-        std::fputs(kWindowDestroyed, stderr);
+        std::fputs(ui::tr(kWindowDestroyed).c_str(), stderr);
         std::fflush(nullptr);
         std::_Exit(1);
     }

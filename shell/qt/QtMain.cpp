@@ -79,8 +79,9 @@ int playDesktop(marvola::Random& random, const std::string& startFile) {
         return 2;
     }
     if (!threadsCanStart()) {
-        std::fputs("marvola: Zu wenig Speicher für die grafische Oberfläche (ulimit -v); das "
-                   "Spiel beginnt nicht.\n",
+        std::fputs(ui::tr(N_("marvola: Zu wenig Speicher für die grafische Oberfläche (ulimit -v); "
+                             "das Spiel beginnt nicht.\n"))
+                       .c_str(),
                    stderr);
         return 2;
     }

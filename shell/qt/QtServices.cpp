@@ -134,7 +134,7 @@ void showDetailsWhole(QFileDialog& dialog) {
 }
 
 QString tooLongText(int capacity) {
-    return QStringLiteral("Der Dateiname ist zu lang: erlaubt sind höchstens %1 Zeichen.")
+    return toQt(ui::tr(N_("Der Dateiname ist zu lang: erlaubt sind höchstens %1 Zeichen.")))
         .arg(capacity);
 }
 

@@ -350,7 +350,7 @@ void TuiServices::beep() {
 }
 
 void TuiServices::notice(std::string_view text) {
-    notice_ = text;
+    notice_ = ui::shown(text);
     noticeSince_ = Clock::now();
 }
 

@@ -120,7 +120,7 @@ std::string snapshotJson(const std::vector<ShownWindow>& windows, bool unsaved,
     if (auto texts = pageTexts(); !texts.empty())
         j["texts"] = std::move(texts);
     if (!notice.empty())
-        j["notice"] = Json{{"text", notice}, {"number", noticeNumber}};
+        j["notice"] = Json{{"text", ui::shown(notice)}, {"number", noticeNumber}};
     if (!said.text.empty())
         j["said"] = Json{{"text", said.text}, {"number", said.number}};
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);

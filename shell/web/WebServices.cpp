@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/web/WebServices.h"
 
+#include "ui/Translate.h"
+
 #include "persist/Autosave.h"
 #include "persist/FileNames.h"
 #include "persist/HistoryFile.h"
@@ -242,7 +244,7 @@ void WebServices::offerChronicle() {
     if (out)
         page_.offerDownload(file.string());
     else
-        notice("Die Chronik ließ sich nicht schreiben.");
+        notice(N_("Die Chronik ließ sich nicht schreiben."));
 }
 
 void WebServices::setMainWindowVisible(bool visible) {

@@ -195,6 +195,15 @@ TEST_F(EnglishPlay, TheSameGameWritesTheSameFilesInBothLanguages) {
     }
 }
 
+// The chronicle's year column holds the years trimmed; English writes them
+// without the blank the German padding had.
+TEST(EnglishTexts, TrimmedYears) {
+    InLanguage english(Language::English);
+    EXPECT_EQ(ui::shown("202 v.Chr"), "202 BC");
+    EXPECT_EQ(ui::shown("70 n.Chr"), "AD 70");
+    EXPECT_EQ(ui::shown("202 v.Chr "), "202 BC ");
+}
+
 // Every year's war line, the long ones cut to their field by the rules, and
 // every chronicle page in English.
 TEST(EnglishTexts, EveryWarLineAndChroniclePage) {

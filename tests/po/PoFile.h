@@ -50,7 +50,9 @@ inline std::vector<PoEntry> readPo(const std::string& path) {
         field = nullptr;
     };
     for (std::string line; std::getline(in, line);) {
+        // An obsolete entry's lines end the live one before them.
         if (line.rfind("#~", 0) == 0) {
+            finish();
             e.obsolete = true;
             continue;
         }
