@@ -10,12 +10,16 @@ set(_po "${CMAKE_CURRENT_SOURCE_DIR}/po")
 set(_out "${CMAKE_BINARY_DIR}/po")
 file(MAKE_DIRECTORY "${_out}")
 add_custom_command(OUTPUT "${_out}/en.mo"
-    COMMAND "${MARVOLA_MSGFMT}" --check -o "${_out}/en.mo" "${_po}/en.po"
-    DEPENDS "${_po}/en.po" VERBATIM)
+    COMMAND "${CMAKE_COMMAND}" "-DARGS=${MARVOLA_MSGFMT};--check;-o;${_out}/en.mo;${_po}/en.po"
+            -P "${_po}/Quiet.cmake"
+    DEPENDS "${_po}/en.po" "${_po}/Quiet.cmake" VERBATIM)
 add_custom_command(OUTPUT "${_out}/qps.mo"
-    COMMAND "${MARVOLA_MSGEN}" -o "${_out}/qps.po" "${_po}/marvola.pot"
-    COMMAND "${MARVOLA_MSGFMT}" --check-format --check-domain -o "${_out}/qps.mo" "${_out}/qps.po"
-    DEPENDS "${_po}/marvola.pot" VERBATIM)
+    COMMAND "${CMAKE_COMMAND}" "-DARGS=${MARVOLA_MSGEN};-o;${_out}/qps.po;${_po}/marvola.pot"
+            -P "${_po}/Quiet.cmake"
+    COMMAND "${CMAKE_COMMAND}"
+            "-DARGS=${MARVOLA_MSGFMT};--check-format;--check-domain;-o;${_out}/qps.mo;${_out}/qps.po"
+            -P "${_po}/Quiet.cmake"
+    DEPENDS "${_po}/marvola.pot" "${_po}/Quiet.cmake" VERBATIM)
 add_custom_command(OUTPUT "${_out}/CatalogBytes.cpp"
     COMMAND "${CMAKE_COMMAND}" -DOUT=${_out}/CatalogBytes.cpp -DENGLISH=${_out}/en.mo
             -DPSEUDO=${_out}/qps.mo -P "${_po}/Embed.cmake"
