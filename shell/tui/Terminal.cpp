@@ -3,6 +3,7 @@
 
 #include "shell/tui/Colors.h"
 #include "shell/tui/Keys.h"
+#include "ui/Translate.h"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -61,10 +62,16 @@ bool isClosed(int fd) {
 }
 
 // Empty when fd is a terminal.
-std::string whyNotATerminal(int fd, const std::string& name) {
+std::string whyNotATerminal(int fd) {
     if (isatty(fd) != 0)
         return {};
-    return name + " ist kein Terminal";
+    return ui::tr(fd == STDOUT_FILENO ? N_("die Standardausgabe ist kein Terminal")
+                                      : N_("die Standardeingabe ist kein Terminal"));
+}
+
+std::string withTerm(std::string_view format, const char* term) {
+    const std::string args[] = {term};
+    return ui::fillPlaceholders(ui::tr(format), args, 1);
 }
 
 } // namespace
@@ -90,9 +97,9 @@ bool cursorShown() {
 
 std::string whyStreamClosed() {
     if (isClosed(STDOUT_FILENO))
-        return "die Standardausgabe ist geschlossen";
+        return ui::tr(N_("die Standardausgabe ist geschlossen"));
     if (isClosed(STDIN_FILENO))
-        return "die Standardeingabe ist geschlossen";
+        return ui::tr(N_("die Standardeingabe ist geschlossen"));
     return {};
 }
 
@@ -101,19 +108,19 @@ std::string whyNoTerminal() {
         return why;
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0')
-        return "TERM ist nicht gesetzt";
+        return ui::tr(N_("TERM ist nicht gesetzt"));
     int error = 0;
     if (setupterm(term, STDOUT_FILENO, &error) != OK)
-        return std::string("TERM=") + term + " ist unbekannt";
+        return withTerm(N_("TERM={} ist unbekannt"), term);
     const char* cup = tigetstr(const_cast<char*>("cup"));
     const bool placesCursor = cup != nullptr && cup != reinterpret_cast<char*>(-1) &&
                               tigetflag(const_cast<char*>("hc")) <= 0;
     del_curterm(cur_term);
     if (!placesCursor)
-        return std::string("TERM=") + term + " kann den Cursor nicht setzen";
-    if (const std::string why = whyNotATerminal(STDOUT_FILENO, "die Standardausgabe"); !why.empty())
+        return withTerm(N_("TERM={} kann den Cursor nicht setzen"), term);
+    if (const std::string why = whyNotATerminal(STDOUT_FILENO); !why.empty())
         return why;
-    return whyNotATerminal(STDIN_FILENO, "die Standardeingabe");
+    return whyNotATerminal(STDIN_FILENO);
 }
 
 TerminalSession::TerminalSession(EndSignals& signals) : signals_(signals) {
@@ -121,8 +128,10 @@ TerminalSession::TerminalSession(EndSignals& signals) : signals_(signals) {
     // newterm, unlike initscr, reports an unknown terminal instead of exiting.
     gScreen = newterm(nullptr, stdout, stdin);
     if (gScreen == nullptr) {
-        std::fprintf(stderr, "marvola: Das Terminal „%s“ kann nicht benutzt werden.\n",
-                     std::getenv("TERM") != nullptr ? std::getenv("TERM") : "");
+        std::fputs(withTerm(N_("marvola: Das Terminal „{}“ kann nicht benutzt werden.\n"),
+                            std::getenv("TERM") != nullptr ? std::getenv("TERM") : "")
+                       .c_str(),
+                   stderr);
         return;
     }
     set_term(gScreen);

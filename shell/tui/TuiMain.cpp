@@ -17,8 +17,12 @@ int runTerminal(marvola::Random& random, const std::string& startFile) {
     int status = 0;
     persist::HangupKept kept;
     const auto refuse = [](const std::string& why) {
-        std::fprintf(stderr, "marvola: Das Spiel im Terminal braucht ein Terminal: %s.\n",
-                     why.c_str());
+        const std::string args[] = {why};
+        std::fputs(
+            ui::fillPlaceholders(
+                ui::tr(N_("marvola: Das Spiel im Terminal braucht ein Terminal: {}.\n")), args, 1)
+                .c_str(),
+            stderr);
         return 2;
     };
     if (const std::string why = whyStreamClosed(); !why.empty())
