@@ -269,6 +269,10 @@ void QtServices::setMainWindowVisible(bool visible) {
     if (stack_.empty())
         return;
     stack_.front()->setHiddenForAWhile(!visible);
+    // Back after the year end, it is where the keys go, whatever the window
+    // manager thinks of a window that comes back unasked.
+    if (visible)
+        activateAgain(*stack_.front());
 }
 
 void QtServices::showPicture(const ui::PictureView& view) {

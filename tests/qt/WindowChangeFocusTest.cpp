@@ -126,7 +126,7 @@ TEST(WindowChange, LeavesTheMainWindowActiveWithAControlFocused) {
                   testing::clickControl(asDialog(w), main_window::kWar);
               })
         .then(std::string(ids::war_menu::kName),
-              [](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); })
+              [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); })
         .then(main,
               [](QWidget& w) {
                   expectInCharge(w, "the war menu");
