@@ -12,6 +12,7 @@
 #include "shell/qt/Placement.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/TemplateDialog.h"
+#include "shell/qt/WindowActivation.h"
 #include "ui/DialogWindow.h"
 #include "ui/ServiceWindows.h"
 #include "ui/ShownText.h"
@@ -81,19 +82,36 @@ int runMessageBox(ui::ServiceWindow& box, QMessageBox::Icon icon, const QString&
 }
 
 // Tells the window below that the one above it has gone, when it is a
-// template window, so that its focus goes back.
+// template window, so that its focus goes back, and makes it the active
+// window again, so that keys and the screen reader find it.
 class ChildWindow {
   public:
-    explicit ChildWindow(QWidget* owner) : owner_(qobject_cast<TemplateDialog*>(owner)) {}
+    explicit ChildWindow(QWidget* owner) : owner_(owner) {}
     ~ChildWindow() {
-        if (owner_ != nullptr)
-            owner_->childClosed();
+        if (owner_ == nullptr)
+            return;
+        if (auto* dialog = qobject_cast<TemplateDialog*>(owner_))
+            dialog->childClosed();
+        activateAgain(*owner_);
     }
     ChildWindow(const ChildWindow&) = delete;
     ChildWindow& operator=(const ChildWindow&) = delete;
 
   private:
-    QPointer<TemplateDialog> owner_;
+    QPointer<QWidget> owner_;
+};
+
+// Qt's file dialog, which takes its popups (the completer's list of names,
+// the file type's list) with it when it goes: a key that reaches the name
+// field past the open list, as the accessibility bridge hands keys on, would
+// close the dialog under it.
+class FileDialog final : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+    void done(int result) override {
+        closePopups();
+        QFileDialog::done(result);
+    }
 };
 
 // Where the player chose last, as long as it is still there; the program's
@@ -207,7 +225,7 @@ int QtServices::fileChoice(ui::FileMode mode, std::string_view caption, std::str
         proposed = last.fileName();
     }
     for (;;) {
-        QFileDialog dialog(owner(), toQt(ui::shownCaption(model.tpl())), folder);
+        FileDialog dialog(owner(), toQt(ui::shownCaption(model.tpl())), folder);
         dialog.setObjectName(QStringLiteral("fileChoice"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setProxyModel(new LocaleFileDetails(&dialog));
@@ -251,6 +269,10 @@ void QtServices::setMainWindowVisible(bool visible) {
     if (stack_.empty())
         return;
     stack_.front()->setHiddenForAWhile(!visible);
+    // Back after the year end, it is where the keys go, whatever the window
+    // manager thinks of a window that comes back unasked.
+    if (visible)
+        activateAgain(*stack_.front());
 }
 
 void QtServices::showPicture(const ui::PictureView& view) {
