@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/platform/EndSignalPipe.h"
 
+#include "ui/Translate.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -38,10 +41,20 @@ bool gCaught[kEndSignals.size()] = {};
 struct sigaction gPipeBefore;
 bool gPipeIgnored = false;
 
+// The watchdog's line, in the game's language, made before any handler can
+// need it: a handler may only write what is ready.
+std::array<char, 512> gNoAnswer{};
+std::size_t gNoAnswerLength = 0;
+
+void prepareNoAnswer() {
+    const std::string line = ui::tr(
+        N_("marvola: Das Spiel antwortet nicht auf das Signal und endet ohne zu sichern.\n"));
+    gNoAnswerLength = std::min(line.size(), gNoAnswer.size());
+    line.copy(gNoAnswer.data(), gNoAnswerLength);
+}
+
 void endNow(int signal) {
-    static constexpr char kLine[] =
-        "marvola: Das Spiel antwortet nicht auf das Signal und endet ohne zu sichern.\n";
-    [[maybe_unused]] const auto n = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    [[maybe_unused]] const auto n = write(STDERR_FILENO, gNoAnswer.data(), gNoAnswerLength);
     struct sigaction standard = {};
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
@@ -84,6 +97,7 @@ bool descriptorsToSpare() {
 } // namespace
 
 EndSignalPipe::EndSignalPipe() {
+    prepareNoAnswer();
     if (pipe2(gWake, O_NONBLOCK | O_CLOEXEC) != 0 || !descriptorsToSpare()) {
         error_ = errno != 0 ? errno : EMFILE;
         for (int& fd : gWake) {
@@ -136,18 +150,24 @@ bool EndSignalPipe::ok() const {
 std::string EndSignalPipe::whyNot() const {
     if (error_ == 0)
         return {};
-    const std::string ending = ": das Spiel könnte sich bei einem Signal nicht sichern und "
-                               "beginnt nicht.";
+    const auto with = [](std::string_view format, const std::string& figure) {
+        return ui::fillPlaceholders(ui::tr(format), &figure, 1);
+    };
     if (error_ == EMFILE) {
         rlimit limit{};
-        const std::string count = getrlimit(RLIMIT_NOFILE, &limit) == 0
-                                      ? " " + std::to_string(limit.rlim_cur)
-                                      : std::string();
-        return "marvola: Zu wenige offene Dateien erlaubt (ulimit -n" + count + ")" + ending;
+        if (getrlimit(RLIMIT_NOFILE, &limit) == 0)
+            return with(N_("marvola: Zu wenige offene Dateien erlaubt (ulimit -n {}): das Spiel "
+                           "könnte sich bei einem Signal nicht sichern und beginnt nicht."),
+                        std::to_string(limit.rlim_cur));
+        return ui::tr(N_("marvola: Zu wenige offene Dateien erlaubt (ulimit -n): das Spiel könnte "
+                         "sich bei einem Signal nicht sichern und beginnt nicht."));
     }
     if (error_ == ENFILE)
-        return "marvola: Das System hat zu viele Dateien offen" + ending;
-    return "marvola: Keine Pipe für die Signale (Fehler " + std::to_string(error_) + ")" + ending;
+        return ui::tr(N_("marvola: Das System hat zu viele Dateien offen: das Spiel könnte sich "
+                         "bei einem Signal nicht sichern und beginnt nicht."));
+    return with(N_("marvola: Keine Pipe für die Signale (Fehler {}): das Spiel könnte sich bei "
+                   "einem Signal nicht sichern und beginnt nicht."),
+                std::to_string(error_));
 }
 
 int pendingEndSignal() {
