@@ -503,7 +503,7 @@
             name.textContent = baseName(path) + (auto ? say('  (automatisch)') : '');
             const details = document.createElement('span');
             details.className = 'details';
-            details.textContent = gameDetails(path);
+            details.textContent = gameDetails(path, (win.fileDetails || [])[i]);
             row.append(name, details);
             row.dataset.path = path;
             row.addEventListener('click', () => {
@@ -556,24 +556,16 @@
         return box;
     }
 
-    // Who plays a stored game, in which year, and when it was stored; read
-    // from the file as the game writes it (line 8 the year, line 9 whether
-    // after Christ, line 33 the name, in the Windows code page).
-    function gameDetails(path) {
+    // Who plays a stored game and in which year, as the game's loader read it
+    // (the snapshot's fileDetails), and when it was stored.
+    function gameDetails(path, game) {
+        const parts = game ? [game] : [];
         try {
-            const lines = new TextDecoder('windows-1252').decode(Module.FS.readFile(path)).split(/\r?\n|\r/);
-            const year = /^\s*-?\d+/.test(lines[7] || '') ? parseInt(lines[7], 10) : NaN;
-            // As the game reads it: after Christ where the low 8 bits are not all 0.
-            const after = (parseInt(lines[8], 10) & 0xff) !== 0;
-            const when = new Date(Module.FS.stat(path).mtime).toLocaleString(pageLocale(), { dateStyle: 'medium', timeStyle: 'short' });
-            const parts = [];
-            if ((lines[32] || '').trim()) parts.push(lines[32].trim());
-            if (Number.isFinite(year)) parts.push(say(after ? '{} n.Chr ' : '{} v.Chr ').replace('{}', year).trim());
-            parts.push(when);
-            return parts.join(' · ');
+            parts.push(new Date(Module.FS.stat(path).mtime).toLocaleString(pageLocale(), { dateStyle: 'medium', timeStyle: 'short' }));
         } catch (err) {
-            return '';
+            // a file gone since the list was made has no date
         }
+        return parts.join(' · ');
     }
 
     // "Löschen" asks first; the stored game goes with its chronicle (and the

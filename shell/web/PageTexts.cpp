@@ -25,8 +25,6 @@ constexpr std::string_view kPageTexts[] = {
     N_("Soll der Spielstand „{}“ mit seiner Chronik gelöscht werden?"),
     N_("Nur Spielstände (.sav) können geladen werden."),
     N_("Die Datei ist zu groß."),
-    N_("{} v.Chr "),
-    N_("{} n.Chr "),
     N_("{}: noch keine Jahre"),
     N_("☰ Menü"),
     N_("Das Spiel ist beendet."),

@@ -101,8 +101,10 @@ Json windowJson(const ShownWindow& shown) {
         controls.push_back(controlJson(w, i));
     j["controls"] = std::move(controls);
     j["focus"] = shown.focus;
-    if (!shown.files.empty())
+    if (!shown.files.empty()) {
         j["files"] = shown.files;
+        j["fileDetails"] = shown.fileDetails;
+    }
     return j;
 }
 

@@ -27,8 +27,11 @@ struct ShownWindow {
     // where its file could not be read.
     const ui::PictureView* picture = nullptr;
     std::string pictureKey;
-    // The stored games a file choice for loading offers besides an upload.
+    // The stored games a file choice for loading offers besides an upload,
+    // and for each who plays it in which year, as the loader reads it (empty
+    // for a file it refuses).
     std::vector<std::string> files;
+    std::vector<std::string> fileDetails;
 };
 
 // What the page's status region says once: each new number is said anew,

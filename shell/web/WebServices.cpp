@@ -6,6 +6,7 @@
 #include "persist/Autosave.h"
 #include "persist/FileNames.h"
 #include "persist/HistoryFile.h"
+#include "persist/SavedGame.h"
 #include "resources/OpenDialog.h"
 #include "shell/game/Game.h"
 #include "shell/web/Spoken.h"
@@ -98,6 +99,7 @@ void WebServices::publish() {
         s.picture = f.picture;
         s.pictureKey = f.pictureKey;
         s.files = f.files;
+        s.fileDetails = f.fileDetails;
         shown.push_back(std::move(s));
     }
     const GameState* state = game_ != nullptr ? game_->state() : nullptr;
@@ -107,8 +109,9 @@ void WebServices::publish() {
 }
 
 int WebServices::run(ui::DialogWindow& window, bool service, const ui::PictureView* picture,
-                     std::vector<std::string> files) {
-    Frame frame{WebWindow(window), ++opened_, service, picture, {}, std::move(files)};
+                     std::vector<std::string> files, std::vector<std::string> fileDetails) {
+    Frame frame{WebWindow(window),     ++opened_, service, picture, {}, std::move(files),
+                std::move(fileDetails)};
     if (picture != nullptr && picture->picture != nullptr) {
         const ui::Picture& p = *picture->picture;
         frame.pictureKey = std::string(picture->caption) + std::to_string(p.width) + "x" +
@@ -160,10 +163,23 @@ int WebServices::runModal(ui::Dialog& dialog) {
                                       [this](ui::DialogWindow& window) { run(window, false); });
 }
 
-int WebServices::runService(ui::ServiceWindow& box, std::vector<std::string> files) {
+int WebServices::runService(ui::ServiceWindow& box, std::vector<std::string> files,
+                            std::vector<std::string> fileDetails) {
     ui::DialogWindow window(box.tpl(), box);
     window.open();
-    return run(window, true, nullptr, std::move(files));
+    return run(window, true, nullptr, std::move(files), std::move(fileDetails));
+}
+
+// Who plays a stored game, in which year: read by the loader itself, so that
+// the page needs to know nothing of the file's lines.
+std::string WebServices::detailsOf(const std::string& path) {
+    GameState game;
+    if (persist::loadGame(game, path) != persist::LoadResult::Loaded)
+        return {};
+    std::string year = ui::shown(game.yearLabel());
+    while (!year.empty() && year.back() == ' ')
+        year.pop_back();
+    return game.playerName.empty() ? year : game.playerName + " · " + year;
 }
 
 std::string WebServices::savePathFor(const std::string& chosen) const {
@@ -186,8 +202,11 @@ int WebServices::fileChoice(ui::FileMode mode, std::string_view caption, std::st
     std::string proposed = open ? path : fs::path(path).filename().string();
     for (;;) {
         std::vector<std::string> offered = open ? storedGames() : std::vector<std::string>{};
+        std::vector<std::string> details;
+        for (const std::string& game : offered)
+            details.push_back(detailsOf(game));
         ui::FileChoiceBox box(mode, caption, proposed);
-        if (runService(box, offered) != ui::kOk)
+        if (runService(box, offered, std::move(details)) != ui::kOk)
             return ui::kCancel;
         const std::string& chosen = box.result();
         std::string target;

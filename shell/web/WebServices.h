@@ -38,6 +38,7 @@ class WebServices final : public ui::BoxServices {
     // The saved games a file choice for loading offers, newest first: the
     // player's saves, then the autosaves.
     std::vector<std::string> storedGames() const;
+    static std::string detailsOf(const std::string& path);
 
   private:
     struct Frame {
@@ -47,6 +48,7 @@ class WebServices final : public ui::BoxServices {
         const ui::PictureView* picture = nullptr;
         std::string pictureKey;
         std::vector<std::string> files;
+        std::vector<std::string> fileDetails;
     };
     struct FileIdentity {
         unsigned long long inode = 0;
@@ -63,9 +65,10 @@ class WebServices final : public ui::BoxServices {
     };
 
     int run(ui::DialogWindow& window, bool service, const ui::PictureView* picture = nullptr,
-            std::vector<std::string> files = {});
-    int runService(ui::ServiceWindow& box) override { return runService(box, {}); }
-    int runService(ui::ServiceWindow& box, std::vector<std::string> files);
+            std::vector<std::string> files = {}, std::vector<std::string> fileDetails = {});
+    int runService(ui::ServiceWindow& box) override { return runService(box, {}, {}); }
+    int runService(ui::ServiceWindow& box, std::vector<std::string> files,
+                   std::vector<std::string> fileDetails);
     void publish();
     void offerWrittenSave();
     void offerChronicle();
