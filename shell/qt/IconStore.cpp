@@ -3,8 +3,6 @@
 
 #include "shell/platform/DataPaths.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <string>
 
@@ -14,16 +12,9 @@ QString iconFile(std::string_view name) {
     if (name.empty())
         return {};
     const std::string relative = "icons/" + std::string(name) + ".svg";
+    // The data lookup already looks beside the program, wherever it was moved.
     const QString found = QString::fromStdString(findDataFile(relative));
-    if (QFileInfo(found).isFile())
-        return found;
-    // An installation moved away from the prefix it was built for still finds its
-    // data beside its own program.
-    const QString beside = QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/marvola/") + QString::fromStdString(relative);
-    if (QFileInfo(beside).isFile())
-        return QDir::cleanPath(beside);
-    return {};
+    return QFileInfo(found).isFile() ? found : QString();
 }
 
 QIcon applicationIcon() {

@@ -22,7 +22,7 @@ using ui::ControlKind;
 // The name is the German label, which the top window's words are matched
 // with; what the line shows is in the game's language.
 struct Figure {
-    std::string name, value, unit, shownName, shownUnit;
+    std::string name, value, shownName, shownUnit;
 };
 
 std::string trimmed(std::string_view s) {
@@ -30,6 +30,12 @@ std::string trimmed(std::string_view s) {
     if (first == std::string_view::npos)
         return {};
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+// A label without its colon: "Vermögen:" is "Vermögen".
+std::string withoutColon(const std::string& label) {
+    return trimmed(label.empty() || label.back() != ':' ? label
+                                                        : label.substr(0, label.size() - 1));
 }
 
 std::vector<Figure> figuresOf(const ui::DialogWindow& main) {
@@ -44,21 +50,16 @@ std::vector<Figure> figuresOf(const ui::DialogWindow& main) {
             name.back() != ':' || value.tpl->kind != ControlKind::Text ||
             value.tpl->id == ui::kNoId || ui::toCells(value.tpl->rect).row != row)
             continue;
-        const std::string shown = trimmed(ui::shownText(main, label));
-        Figure f{trimmed(name.substr(0, name.size() - 1)),
+        Figure f{withoutColon(name),
                  trimmed(value.text),
-                 {},
-                 trimmed(shown.substr(0, shown.empty() || shown.back() != ':' ? shown.size()
-                                                                              : shown.size() - 1)),
+                 withoutColon(trimmed(ui::shownText(main, label))),
                  {}};
         if (i + 2 < controls.size()) {
             const auto& unit = controls[i + 2];
             if (unit.tpl->kind == ControlKind::Text && unit.tpl->id == ui::kNoId &&
                 ui::toCells(unit.tpl->rect).row == row && !trimmed(unit.text).empty() &&
-                trimmed(unit.text).back() != ':') {
-                f.unit = trimmed(unit.text);
+                trimmed(unit.text).back() != ':')
                 f.shownUnit = trimmed(ui::shownText(main, unit));
-            }
         }
         out.push_back(std::move(f));
     }
